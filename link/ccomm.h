@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "forms/event.h"
@@ -26,7 +27,7 @@ struct PortSettings {
 };
 
 class cComm {
-public:
+  public:
     static constexpr int kReadBuffSize = 1024;
     static constexpr int kDataBuffSize = 20480;
 
@@ -59,7 +60,7 @@ public:
     const PortSettings& settings() const { return settings_; }
     bool recvIdle() const { return RecvIdle_; }
 
-private:
+  private:
     bool SetPortParams();
     void PollReceive();
 

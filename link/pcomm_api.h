@@ -3,13 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace serial {
 
 class PcommApi {
-public:
+  public:
     virtual ~PcommApi() = default;
     virtual std::int32_t sio_open(std::int32_t port) = 0;
     virtual std::int32_t sio_close(std::int32_t port) = 0;
@@ -27,7 +28,7 @@ public:
 
 // The library or one of its routines could not be found. what() names it.
 class PcommBindingError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -36,5 +37,10 @@ public:
 // "PComm.dll" on Windows), each routine looked up at its own first call.
 // Throws PcommBindingError from the call that finds something missing.
 PcommApi& systemPcomm();
+
+// A binding of its own to the library file libraryName, with the lookup rules
+// of systemPcomm(); a name holding a '/' is loaded from that path alone.
+// Nothing is loaded before the first routine is called.
+std::unique_ptr<PcommApi> makeLibraryPcomm(std::string libraryName);
 
 }  // namespace serial

@@ -3,9 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <utility>
-#include <vector>
 
 namespace forms {
 
@@ -14,7 +14,7 @@ using HandlerId = std::uint64_t;
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     HandlerId attach(Handler handler) {
@@ -26,6 +26,9 @@ public:
     // Safe at any time, also from inside a handler of this very event: a
     // handler detached during a raise does not run for the rest of it.
     void detach(HandlerId id) {
+        if (id == 0) {
+            return;
+        }
         for (auto& slot : slots_) {
             if (slot.id == id) {
                 slot.id = 0;
@@ -42,9 +45,12 @@ public:
         ++raising_;
         const std::size_t count = slots_.size();
         for (std::size_t i = 0; i < count; ++i) {
+            // Slots never move while a raise runs: a deque keeps its elements
+            // in place on push_back, and detached slots are only erased after
+            // the outermost raise. So the handler is called where it stands,
+            // without a copy (a raise allocates nothing).
             if (slots_[i].id != 0) {
-                Handler handler = slots_[i].fn;  // the slot may move if a handler attaches
-                handler(args...);
+                slots_[i].fn(args...);
             }
         }
         if (--raising_ == 0) {
@@ -60,7 +66,7 @@ public:
         return n;
     }
 
-private:
+  private:
     struct Slot {
         HandlerId id;
         Handler fn;
@@ -70,7 +76,7 @@ private:
         std::erase_if(slots_, [](const Slot& s) { return s.id == 0; });
     }
 
-    std::vector<Slot> slots_;
+    std::deque<Slot> slots_;
     HandlerId lastId_ = 0;
     int raising_ = 0;
 };
