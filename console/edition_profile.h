@@ -26,12 +26,28 @@ struct MapTemplates {
 };
 
 inline constexpr MapTemplates kCurrentMapTemplates{
-    " 03 00 1e 00 01", " 03 00 1f 00 01", " 03 00 20 00 01", " 03 00 22 00 01", " 03 00 23 00 01",
-    " 06 00 1e ",      " 06 00 1f 00 ",   " 06 00 22 00 ",   " 06 00 23 00 ",
+    .readStation = " 03 00 1e 00 01",
+    .readBaud = " 03 00 1f 00 01",
+    .readModuleTemp = " 03 00 20 00 01",
+    .readStopBits = " 03 00 22 00 01",
+    .readParity = " 03 00 23 00 01",
+    .writeStation = " 06 00 1e ",
+    .writeBaud = " 06 00 1f 00 ",
+    .writeStopBits = " 06 00 22 00 ",
+    .writeParity = " 06 00 23 00 ",
 };
+// The legacy map of the TQ8-R: station 0x0001, baud 0x0003, module temperature
+// 0x0005, stop bits 0x0008, parity 0x0009.
 inline constexpr MapTemplates kLegacyMapTemplates{
-    " 03 00 01 00 01", " 03 00 03 00 01", " 03 00 05 00 01", " 03 00 08 00 01", " 03 00 09 00 01",
-    " 06 00 01 ",      " 06 00 03 00 ",   " 06 00 08 00 ",   " 06 00 09 00 ",
+    .readStation = " 03 00 01 00 01",
+    .readBaud = " 03 00 03 00 01",
+    .readModuleTemp = " 03 00 05 00 01",
+    .readStopBits = " 03 00 08 00 01",
+    .readParity = " 03 00 09 00 01",
+    .writeStation = " 06 00 01 ",
+    .writeBaud = " 06 00 03 00 ",
+    .writeStopBits = " 06 00 08 00 ",
+    .writeParity = " 06 00 09 00 ",
 };
 
 // A control whose place (and, where given, size) differs by edition; twips.
@@ -44,11 +60,11 @@ struct Placement {
 };
 
 struct EditionProfile {
-    std::string_view deliverable;  // "tq8t_console": the title label and the message-box title
-    std::string_view captionModel;    // window caption before the maker's web address
-    std::string_view captionSuffix;   // window caption after it (" V1.1" or nothing)
-    std::string_view splashProduct;   // splash product text, before " V1.0"
-    std::string_view splashPicture;   // Qt resource path of the 800 x 641 picture
+    std::string_view deliverable;    // "tq8t_console": the title label and the message-box title
+    std::string_view captionModel;   // window caption before the maker's web address
+    std::string_view captionSuffix;  // window caption after it (" V1.1" or nothing)
+    std::string_view splashProduct;  // splash product text, before " V1.0"
+    std::string_view splashPicture;  // Qt resource path of the 800 x 641 picture
     std::vector<std::string_view> sensorTypes;
     bool showModuleTemperature;  // Frame6 "模块温度"
     bool hasReset;               // Command61 and the decoder's reset check
