@@ -1,0 +1,82 @@
+#include "options.h"
+
+#include "control_line.h"
+#include "text_parse.h"
+
+namespace tq8sim {
+
+const char* const kUsage =
+    "usage: tq8sim [--map current|legacy] [--set KEY=VALUE]... [--link PATH]\n"
+    "              [--log FILE] [--reset-window-ms N] [--fault \"KIND [ARGS] [once]\"]\n"
+    "KEY: a register address (0x0028) or ch1-ch8, offset1-offset8, type1-type8,\n"
+    "     station, baud, parity, stop, modtemp, id. VALUE: -32768 to 65535, decimal or 0x.\n"
+    "KIND: none, crc, split [PAUSE_MS [BYTES]], garbage [BYTE], delay [MS], silence.\n"
+    "Control lines on stdin: set KEY VALUE | get KEY | fault ... | power | quit\n";
+
+std::variant<Options, std::string> parseOptions(std::span<const std::string_view> args) {
+    Options options;
+    std::vector<std::string_view> settings;  // resolved once the map is known
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view name = args[i];
+        std::string_view value;
+        bool hasValue = false;
+        if (const auto eq = name.find('=');
+            name.starts_with("--") && eq != std::string_view::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasValue = true;
+        }
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (!hasValue) {
+            if (i + 1 >= args.size()) {
+                return "missing value after " + std::string(name);
+            }
+            value = args[++i];
+        }
+        if (name == "--map") {
+            if (value != "current" && value != "legacy") {
+                return "--map takes current or legacy";
+            }
+            options.map = value == "legacy" ? MapKind::Legacy : MapKind::Current;
+        } else if (name == "--set") {
+            settings.push_back(value);
+        } else if (name == "--link") {
+            options.linkPath = std::string(value);
+        } else if (name == "--log") {
+            options.logPath = std::string(value);
+        } else if (name == "--reset-window-ms") {
+            const auto ms = parseInteger(value, 0, 3600000);
+            if (!ms) {
+                return "--reset-window-ms takes 0 to 3600000";
+            }
+            options.resetWindowMs = *ms;
+        } else if (name == "--fault") {
+            auto fault = parseFault(value);
+            if (auto* error = std::get_if<std::string>(&fault)) {
+                return *error;
+            }
+            options.fault = std::get<Fault>(fault);
+        } else {
+            return "unknown option: " + std::string(name);
+        }
+    }
+    for (std::string_view setting : settings) {
+        const auto eq = setting.find('=');
+        const auto address = eq == std::string_view::npos
+                                 ? std::nullopt
+                                 : parseRegisterKey(setting.substr(0, eq), options.map);
+        const auto value = eq == std::string_view::npos
+                               ? std::nullopt
+                               : parseRegisterValue(setting.substr(eq + 1));
+        if (!address || !value) {
+            return "--set takes KEY=VALUE: " + std::string(setting);
+        }
+        options.values.emplace_back(*address, *value);
+    }
+    return options;
+}
+
+}  // namespace tq8sim
