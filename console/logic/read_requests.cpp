@@ -37,7 +37,7 @@ constexpr RequestText mapped(std::string_view MapTemplates::*member) {
 
 using enum ClearKind;
 
-const std::array kReadButtons{
+constexpr std::array kReadButtons{
     // live temperatures
     ReadButton{"Command8", Text, one(kChannelBoxes, 0), 2, fixed(" 03 00 28 00 01")},
     ReadButton{"Command9", Text, one(kChannelBoxes, 1), 3, fixed(" 03 00 29 00 01")},

@@ -17,7 +17,7 @@ using enum StepKind;
 // The value a temperature register holds when the sensor is faulty.
 constexpr int kSensorError = -2048;
 
-const std::array kDecodeSteps{
+constexpr std::array kDecodeSteps{
     // block read from register 0x0000; no request stores code 1
     DecodeStep{1, Temperature, "CH1", 3, " 错误"},
     DecodeStep{1, Number, "fhGPRSaddr", 5},

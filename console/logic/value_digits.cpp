@@ -20,6 +20,18 @@ std::string wordDigits(std::uint16_t value) {
            hexByte(static_cast<std::uint8_t>(value & 0xFF));
 }
 
+std::optional<std::int16_t> offsetTenths(std::string_view offsetText) {
+    const std::optional<double> degrees = readNumber(offsetText);
+    if (!degrees) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> tenths = wholeInRange(*degrees * 10, -32768, 32767);
+    if (!tenths) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(*tenths);
+}
+
 std::optional<std::string> stationPrefix(std::string_view slaveaddrText) {
     const std::optional<std::int64_t> station =
         readWholeNumber(slaveaddrText, std::numeric_limits<std::int32_t>::min(),

@@ -22,7 +22,7 @@ constexpr RequestText mapped(std::string_view MapTemplates::*member) {
 
 using enum WriteValue;
 
-const std::array kWriteButtons{
+constexpr std::array kWriteButtons{
     // offsets, in tenths of a degree
     WriteButton{"Command3", "just1", Offset, fixed(" 06 01 F4 "), 0, "CH1偏移值无效!"},
     WriteButton{"Command13", "just2", Offset, fixed(" 06 01 F5 "), 0, "CH2偏移值无效!"},
@@ -56,15 +56,11 @@ const std::array kWriteButtons{
 std::optional<std::string> valueDigits(const WriteButton& row, const WriteInputs& inputs) {
     switch (row.value) {
         case Offset: {
-            const std::optional<double> degrees = readNumber(inputs.text);
-            if (!degrees) {
-                return std::nullopt;
-            }
-            const std::optional<std::int64_t> tenths = wholeInRange(*degrees * 10, -32768, 32767);
+            const std::optional<std::int16_t> tenths = offsetTenths(inputs.text);
             if (!tenths) {
                 return std::nullopt;
             }
-            return wordDigits(static_cast<std::uint16_t>(*tenths & 0xFFFF));
+            return wordDigits(static_cast<std::uint16_t>(*tenths));
         }
         case ListPosition:
         case CheckedList:

@@ -21,6 +21,11 @@ enum class WriteValue {
     ResetGuard,      // the reset guard value as a word
 };
 
+// Whether the window hands over the control's chosen position (else its text).
+constexpr bool readsListPosition(WriteValue value) {
+    return value == WriteValue::ListPosition || value == WriteValue::CheckedList;
+}
+
 struct WriteButton {
     std::string_view button;
     std::string_view control;  // the control it reads; empty for the guard writes
