@@ -1,12 +1,14 @@
 #include "apps/tq8t_console/tq8t_profile.h"
 
+#include "tools/artwork/artwork_resources.h"
+
 const console::EditionProfile& tq8tProfile() {
     static const console::EditionProfile profile{
         .deliverable = "tq8t_console",
         .captionModel = "TQ8-T 热电偶型 调试软件",
         .captionSuffix = " V1.1",
         .splashProduct = "TQ8-T温度变送模块调试软件 Corvane",
-        .splashPicture = ":/tq8/splash_tc.png",
+        .splashPicture = artwork::kSplashThermocouple,
         .sensorTypes = {"K", "J", "R", "S", "T", "E", "B", "N"},
         .showModuleTemperature = true,
         .hasReset = true,

@@ -1,0 +1,64 @@
+#include "apps/common/console_program.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPointer>
+#include <vector>
+
+#include "apps/common/message_log.h"
+#include "console/frm_main.h"
+#include "console/splash_main.h"
+#include "tools/artwork/artwork_resources.h"
+
+namespace apps {
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Windows still open when the event loop ends (after a binding error) go
+// before the services they refer to.
+void deleteRemainingWindows() {
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->parentWidget() == nullptr) {
+            windows.emplace_back(w);
+        }
+    }
+    for (const QPointer<QWidget>& w : windows) {
+        delete w.data();
+    }
+}
+
+}  // namespace
+
+console::MainWindowFactory mainWindowFactory(const console::EditionProfile& profile,
+                                             console::Services& services) {
+    return [&profile, &services]() -> QWidget* {
+        auto* window = new console::frmMain(profile, services);
+        window->setAttribute(Qt::WA_DeleteOnClose, true);
+        window->show();
+        return window;
+    };
+}
+
+int runConsole(int argc, char** argv, const console::EditionProfile& profile,
+               const VersionInfo& version) {
+    QApplication app(argc, argv);
+    // The version only: the display name would change every window caption,
+    // and the organisation name would move where Qt keeps per-user files.
+    QCoreApplication::setApplicationVersion(qs(version.fileVersion));
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(artwork::kIcon)));
+
+    console::Services services = console::productionServices();
+    services.messages = chooseMessageBoxes(services.messages);
+
+    console::Main(profile, services, mainWindowFactory(profile, services));
+    const int status = app.exec();
+    deleteRemainingWindows();
+    return status;
+}
+
+}  // namespace apps

@@ -1,0 +1,23 @@
+// The program around the console, shared by every edition: the application
+// object, the platform services, the start-up routine and the event loop.
+#pragma once
+
+#include "apps/common/version_info.h"
+#include "console/edition_profile.h"
+#include "console/frm_splash.h"
+#include "console/services.h"
+
+namespace apps {
+
+// Creates the main window over these services (its load runs), shows it and
+// hands it back; it deletes itself when it closes.
+console::MainWindowFactory mainWindowFactory(const console::EditionProfile& profile,
+                                             console::Services& services);
+
+// Runs one edition until its last window has closed; returns the exit status
+// (console::kExitBindingError when the serial library or a routine of it is
+// missing).
+int runConsole(int argc, char** argv, const console::EditionProfile& profile,
+               const VersionInfo& version);
+
+}  // namespace apps
