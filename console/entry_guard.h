@@ -19,6 +19,8 @@ inline constexpr int kExitBindingError = 3;
 // later guarded handlers then do nothing.
 void reportBindingError(Services& services, const std::string& title, const std::string& what);
 bool bindingFailed();
+// Forgets an earlier failure; for test programs that build several windows.
+void clearBindingFailure();
 
 template <typename Fn>
 void runGuarded(Services& services, const std::string& title, Fn&& fn) {

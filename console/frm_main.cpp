@@ -1,0 +1,202 @@
+#include "console/frm_main.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QUrl>
+#include <stdexcept>
+
+#include "console/entry_guard.h"
+#include "console/main_window_controls.h"
+#include "console/window_metrics.h"
+#include "forms/message_box.h"
+#include "link/frame_codec.h"
+#include "tq8/build_settings.h"
+
+namespace console {
+
+namespace {
+
+constexpr std::string_view kBaudListText =
+    "300,600,1200,2400,4800,9600,19200,38400,56000,57600,115200";
+constexpr const char* kIconResource = ":/tq8/icon.png";
+constexpr int kReplyDelayMs = 300;
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QString mainWindowCaption(const EditionProfile& profile, std::string_view makerUrl) {
+    const QString address = qs(makerUrl);
+    QString host = QUrl::fromUserInput(address).host();
+    if (host.isEmpty()) {
+        host = address;
+    }
+    return qs(profile.captionModel) + QLatin1Char(' ') + host.toUpper() + qs(profile.captionSuffix);
+}
+
+frmMain::frmMain(const EditionProfile& profile, Services& services, QWidget* parent)
+    : QWidget(parent),
+      profile_(profile),
+      services_(services),
+      applicationTitle_(profile.deliverable) {
+    setUpWindow();
+    createTimers();
+    buildControls(*this, profile_, mainWindowControls());
+    monitor_ = std::make_unique<MonitorLog>(*control<QPlainTextEdit>("txtMonitor"));
+    portPanel_ = std::make_unique<PortPanel>(*this, services_.settingsName);
+    wireHandlers();
+    guarded([this] { load(); });
+}
+
+frmMain::~frmMain() {
+    releaseComm();
+}
+
+void frmMain::setUpWindow() {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(mainWindowCaption(profile_, tq8::kMakerUrl));
+    setFont(songFont(kWindowFontPoints));
+    if (QFile::exists(QString::fromLatin1(kIconResource))) {
+        setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
+    }
+    // The given size is the client area; the frame lies outside it.
+    setFixedSize(twipsToPixels(profile_.windowWidth), twipsToPixels(kWindowHeightTwips));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void frmMain::createTimers() {
+    auto make = [this] {
+        return std::make_unique<GuardedTimer>(
+            services_.newTimer(), [this](const std::function<void()>& tick) { guarded(tick); });
+    };
+    timerPCComm_ = make();
+    Timer1_ = make();
+    Timer2_ = make();
+    // Enabled without an interval: it never ticks until the serial-port
+    // object sets it up for its polling.
+    timerPCComm_->setInterval(0);
+    timerPCComm_->setEnabled(true);
+    Timer1_->setEnabled(false);
+    Timer1_->setInterval(kReplyDelayMs);
+    Timer2_->setEnabled(false);
+    Timer2_->setInterval(kReplyDelayMs);
+}
+
+void frmMain::wireHandlers() {
+    onClick("cmdOpenPort", [this] { cmdOpenPort_Click(); });
+    onClick("cmdClosePort", [this] { cmdClosePort_Click(); });
+    onClick("Command23", [this] { monitor_->clear(); });
+}
+
+GuardedTimer& frmMain::timer(std::string_view name) {
+    if (name == "timerPCComm") {
+        return *timerPCComm_;
+    }
+    if (name == "Timer1") {
+        return *Timer1_;
+    }
+    if (name == "Timer2") {
+        return *Timer2_;
+    }
+    throw std::out_of_range("no timer named " + std::string(name));
+}
+
+serial::cComm& frmMain::oComm() {
+    if (!oComm_) {
+        throw std::logic_error("the serial-port object has been released");
+    }
+    return *oComm_;
+}
+
+bool frmMain::onClick(std::string_view buttonName, std::function<void()> handler) {
+    auto* button = control<QAbstractButton>(buttonName);
+    if (button == nullptr) {
+        return false;
+    }
+    connect(button, &QAbstractButton::clicked, this,
+            [this, run = std::move(handler)] { guarded(run); });
+    return true;
+}
+
+void frmMain::guarded(const std::function<void()>& fn) {
+    runGuarded(services_, applicationTitle_, fn);
+}
+
+void frmMain::load() {
+    AllowMonitor = true;
+
+    // The device detector (oAC) is created here, before the serial-port object.
+
+    serial::PcommApi& api = services_.pcomm != nullptr ? *services_.pcomm : serial::systemPcomm();
+    oComm_ = std::make_unique<serial::cComm>(api, services_.ticks);
+    portPanel_->selectLineDefaults();
+    oComm_->InitObject(*timerPCComm_);
+    BaudList = serial::initArr_Long(kBaudListText).value_or(std::vector<std::int32_t>{});
+    SetButtonState();
+
+    std::vector<std::int32_t> ports;
+    const std::int32_t count = oComm_->GetComPortList(ports);
+    if (count <= 0) {
+        services_.messages->show({"未发现串口!", "警告", forms::MessageIcon::Information});
+    } else {
+        portPanel_->fillPortList(ports, count);
+    }
+    portPanel_->restoreBaud();
+}
+
+void frmMain::SetButtonState() {
+    portPanel_->SetButtonState(oComm_ && oComm_->PortOpen());
+}
+
+void frmMain::cmdOpenPort_Click() {
+    const std::optional<OpenRequest> request = portPanel_->openRequest();
+    if (!request || !oComm_) {
+        return;
+    }
+    RetryCount = 5;
+    // The status is not read: PortOpen tells the buttons whether it opened.
+    oComm_->OpenComm(request->port, request->rate, request->stopBit, request->parity);
+    SetButtonState();
+    portPanel_->rememberSelection();
+    portPanel_->setAutoFindEnabled(false);
+}
+
+void frmMain::cmdClosePort_Click() {
+    if (!oComm_) {
+        return;
+    }
+    oComm_->CloseComm();
+    SetButtonState();
+    portPanel_->setAutoFindEnabled(true);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    guarded([this] { unload(); });
+    event->accept();
+}
+
+void frmMain::unload() {
+    if (oComm_) {
+        oComm_->CloseComm();
+    }
+    // The device detector (oAC) is released here, before the serial-port object.
+    releaseComm();
+}
+
+void frmMain::releaseComm() {
+    oComm_.reset();
+}
+
+}  // namespace console

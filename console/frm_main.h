@@ -1,0 +1,104 @@
+// The console's one working window: the request panels, the port panel and
+// the monitor box. It owns the serial-port object and the timers it lends.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/edition_profile.h"
+#include "console/main_window_timers.h"
+#include "console/monitor_log.h"
+#include "console/port_panel.h"
+#include "console/services.h"
+#include "link/ccomm.h"
+
+class QCloseEvent;
+
+namespace console {
+
+// "TQ8-T 热电偶型 调试软件 WWW.EXAMPLE.COM V1.1": the edition's model text, a
+// blank, the web address's host in capitals, the edition's suffix.
+QString mainWindowCaption(const EditionProfile& profile, std::string_view makerUrl);
+
+class frmMain : public QWidget {
+  public:
+    // Lays out every control, then runs the load: the port enumeration
+    // included, so the window is ready when the constructor returns.
+    frmMain(const EditionProfile& profile, Services& services, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Switches the monitor's send and receive entries on; set by the load.
+    bool AllowMonitor = false;
+    // The request whose reply is expected; stored by each request button.
+    std::int32_t RequestCode = 0;
+    // The detector's rate list, kept for the baud retry.
+    std::vector<std::int32_t> BaudList;
+    std::uint8_t RetryCount = 0;
+
+    // The serial-port object; exists from the load until the window closes.
+    serial::cComm& oComm();
+    bool hasComm() const { return oComm_ != nullptr; }
+
+    GuardedTimer& timerPCComm() { return *timerPCComm_; }
+    GuardedTimer& Timer1() { return *Timer1_; }
+    GuardedTimer& Timer2() { return *Timer2_; }
+    // "timerPCComm", "Timer1" or "Timer2"; throws std::out_of_range otherwise.
+    GuardedTimer& timer(std::string_view name);
+
+    MonitorLog& monitor() { return *monitor_; }
+    PortPanel& portPanel() { return *portPanel_; }
+
+    // Port list and "打开" usable while the port is closed, "关闭" while open.
+    void SetButtonState();
+
+    // A control by its name; nullptr when there is none of that type.
+    template <typename T = QWidget>
+    T* control(std::string_view name) const {
+        return findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+
+    // Runs handler on every click of the named button, guarded. Returns false
+    // when the window has no such button (an edition without it).
+    bool onClick(std::string_view buttonName, std::function<void()> handler);
+
+    // Runs fn so that a missing serial routine ends the program cleanly.
+    void guarded(const std::function<void()>& fn);
+
+    const EditionProfile& profile() const { return profile_; }
+    Services& services() { return services_; }
+    // The title of the boxes that carry no title of their own.
+    const std::string& applicationTitle() const { return applicationTitle_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void setUpWindow();
+    void createTimers();
+    void wireHandlers();
+    void load();
+    void unload();
+    void releaseComm();
+    void cmdOpenPort_Click();
+    void cmdClosePort_Click();
+
+    const EditionProfile& profile_;
+    Services& services_;
+    std::string applicationTitle_;
+    // Declared before oComm_: the serial-port object lets go of its timer
+    // before the timer goes.
+    std::unique_ptr<GuardedTimer> timerPCComm_;
+    std::unique_ptr<GuardedTimer> Timer1_;
+    std::unique_ptr<GuardedTimer> Timer2_;
+    std::unique_ptr<MonitorLog> monitor_;
+    std::unique_ptr<PortPanel> portPanel_;
+    std::unique_ptr<serial::cComm> oComm_;
+};
+
+}  // namespace console

@@ -1,0 +1,44 @@
+#include "console/monitor_log.h"
+
+#include <QPlainTextEdit>
+#include <QString>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace console {
+
+namespace {
+
+// CR LF, a lone CR or a lone LF each end one line; the widget takes LF.
+QString toWidgetText(std::string_view text) {
+    QString out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+}  // namespace
+
+void MonitorLog::append(std::string_view entry) {
+    QTextCursor cursor(box_.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(toWidgetText(entry) + QLatin1Char('\n'));
+    box_.setTextCursor(cursor);
+    box_.ensureCursorVisible();
+}
+
+std::string MonitorLog::text() const {
+    QString plain = box_.document()->toPlainText();
+    plain.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return plain.toStdString();
+}
+
+void MonitorLog::setText(std::string_view text) {
+    box_.setPlainText(toWidgetText(text));
+}
+
+void MonitorLog::clear() {
+    setText(" ");
+}
+
+}  // namespace console

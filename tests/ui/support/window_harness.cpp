@@ -1,0 +1,142 @@
+#include "support/window_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <stdexcept>
+
+#include "console/entry_guard.h"
+#include "win/settings_store.h"
+
+namespace console::testing {
+
+void ensureApplication() {
+    if (QApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "tq8_ui_test";
+        static char* argv[] = {name, nullptr};
+        static QApplication app(argc, argv);
+    }
+}
+
+const EditionProfile& thermocoupleProfile() {
+    static const EditionProfile profile{
+        .deliverable = "tq8t_console",
+        .captionModel = "TQ8-T 热电偶型 调试软件",
+        .captionSuffix = " V1.1",
+        .splashProduct = "TQ8-T温度变送模块调试软件 Corvane",
+        .splashPicture = "",
+        .sensorTypes = {"K", "J", "R", "S", "T", "E", "B", "N"},
+        .showModuleTemperature = true,
+        .hasReset = true,
+        .registerMap = RegisterMap::Current,
+        .windowWidth = 10275,
+        .placements = {},
+    };
+    return profile;
+}
+
+const EditionProfile& legacyRtdProfile() {
+    static const EditionProfile profile{
+        .deliverable = "tq8r_console",
+        .captionModel = "TQ8-R 热电偶型 调试软件",
+        .captionSuffix = "",
+        .splashProduct = "TQ8-R 温度变送模块调试软件 Corvane",
+        .splashPicture = "",
+        .sensorTypes = {"PT100", "PT1000"},
+        .showModuleTemperature = false,
+        .hasReset = false,
+        .registerMap = RegisterMap::Legacy,
+        .windowWidth = 10365,
+        .placements =
+            {
+                {"Frame15", 7560, 960, {}, {}},
+                {"Command59", 8760, 1080, {}, {}},
+                {"Frame4", 6600, 1980, {}, {}},
+                {"Frame6", 6600, 6600, {}, {}},
+                {"Frame23", 6600, 7560, 3375, 855},
+                {"Command23", 8730, 8610, {}, {}},
+                {"txtMonitor", 225, 8520, 9690, 1605},
+                {"Command4", 6120, 840, {}, {}},
+                {"Command5", 6600, 1395, {}, {}},
+            },
+    };
+    return profile;
+}
+
+WindowHarness::WindowHarness() : hadXdg_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+    ensureApplication();
+    clearBindingFailure();
+    savedXdg_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configDir_.path().toLocal8Bit());
+    pcomm.openOnly({});
+    services.pcomm = &pcomm;
+    services.ticks = clock.source();
+    services.newTimer = [this] {
+        auto timer = std::make_unique<forms::ManualTimer>();
+        timers.push_back(timer.get());
+        return timer;
+    };
+    services.messages = &messages;
+    services.shell = &shell;
+    services.settingsName = kSettingsName;
+}
+
+WindowHarness::~WindowHarness() {
+    if (hadXdg_) {
+        qputenv("XDG_CONFIG_HOME", savedXdg_);
+    } else {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    clearBindingFailure();
+}
+
+std::unique_ptr<frmMain> WindowHarness::open(const EditionProfile& profile) {
+    return std::make_unique<frmMain>(profile, services);
+}
+
+forms::ManualTimer& WindowHarness::manual(frmMain& window, std::string_view name) {
+    return dynamic_cast<forms::ManualTimer&>(window.timer(name).inner());
+}
+
+void WindowHarness::store(const std::string& key, const std::string& value) {
+    win::SaveSetting(kSettingsName, "Config", key, value);
+}
+
+std::string WindowHarness::stored(const std::string& key) const {
+    return win::GetSetting(kSettingsName, "Config", key, "");
+}
+
+QString WindowHarness::settingsFile() const {
+    return configDir_.path() + QStringLiteral("/") + QString::fromLatin1(kSettingsName) +
+           QStringLiteral(".ini");
+}
+
+void WindowHarness::click(frmMain& window, std::string_view name) {
+    auto* button = window.control<QAbstractButton>(name);
+    ASSERT_NE(button, nullptr) << name;
+    // A hidden or disabled button takes no mouse click, as on screen.
+    if (button->isEnabled()) {
+        button->click();
+    }
+}
+
+QComboBox& WindowHarness::list(frmMain& window, std::string_view name) {
+    auto* combo = window.control<QComboBox>(name);
+    if (combo == nullptr) {
+        throw std::runtime_error("no list named " + std::string(name));
+    }
+    return *combo;
+}
+
+QStringList WindowHarness::entries(frmMain& window, std::string_view name) {
+    QComboBox& combo = list(window, name);
+    QStringList out;
+    for (int i = 0; i < combo.count(); ++i) {
+        out << combo.itemText(i);
+    }
+    return out;
+}
+
+}  // namespace console::testing
