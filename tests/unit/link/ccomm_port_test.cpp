@@ -1,35 +1,26 @@
 // The port object's record, its lent poll timer, port enumeration, open and close.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "fake_pcomm.h"
-#include "forms/manual_timer.h"
-#include "link/ccomm.h"
+#include "comm_fixture.h"
 #include "link/global.h"
 
 namespace {
 
 using serial::cComm;
 using serial::PcommBindingError;
+using serial::testing::Calls;
 using serial::testing::FakePcomm;
 using serial::testing::PcommCall;
-using Calls = std::vector<PcommCall>;
 
-struct PortTest : ::testing::Test {
-    FakePcomm pcomm;
-    win::ManualClock clock;
-    forms::ManualTimer timer{true, 0};  // the window's timer, as it may stand before lending
-    std::optional<cComm> comm;
-
+struct PortTest : serial::testing::CommFixture {
     void SetUp() override {
-        comm.emplace(pcomm, clock.source());
-        comm->InitObject(timer);
+        timer.setEnabled(true);  // the window's timer may run before it is lent
+        CommFixture::SetUp();
     }
-    void TearDown() override { comm.reset(); }
 
     // Opens and closes a port, so the poll timer is left running against a closed port.
     void openAndClose() {

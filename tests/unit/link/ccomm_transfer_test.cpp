@@ -2,36 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include <optional>
 #include <vector>
 
-#include "fake_pcomm.h"
-#include "forms/manual_timer.h"
-#include "link/ccomm.h"
+#include "comm_fixture.h"
 
 namespace {
 
 using serial::cComm;
 using serial::Frame;
-using serial::testing::FakePcomm;
+using serial::testing::Calls;
 using serial::testing::PcommCall;
-using Calls = std::vector<PcommCall>;
 
-struct TransferTest : ::testing::Test {
-    FakePcomm pcomm;
-    win::ManualClock clock{5000};
-    forms::ManualTimer timer;
-    std::optional<cComm> comm;
+struct TransferTest : serial::testing::CommFixture {
     int onComm = 0;
 
     void SetUp() override {
-        comm.emplace(pcomm, clock.source());
-        comm->InitObject(timer);
+        clock.set(5000);
+        CommFixture::SetUp();
         comm->OnComm().attach([this] { ++onComm; });
         ASSERT_EQ(comm->OpenComm(3, 9600, 0, 0), 0);
         pcomm.clearCalls();
     }
-    void TearDown() override { comm.reset(); }
 
     // One poll tick, ms after the one before.
     void tickAfter(std::uint32_t ms) {
