@@ -36,7 +36,8 @@ class cComm {
     cComm& operator=(const cComm&) = delete;
     ~cComm();
 
-    // Lends the receive poll timer: disabled, 50 ms, polled from now on.
+    // Lends the receive poll timer: disabled, 50 ms, polled from now on. The
+    // timer must outlive this object, which lets go of it when destroyed.
     void InitObject(forms::IntervalTimer& oFrmTimer);
     // Tries COM1..COM100; outComPortList gets 100 entries, the open ones first.
     std::int32_t GetComPortList(std::vector<std::int32_t>& outComPortList);
@@ -46,9 +47,12 @@ class cComm {
     void CloseComm();
     bool PortOpen() const { return settings_.PortOpen; }
 
-    // Writes the frame with a write time-out scaled to the line's rate, then raises OnSend.
+    // Writes the frame with a write time-out of 512 bit times (at least 512 ms;
+    // a rate reported as 0 or below counts as 1000 bit/s), restores the time-out
+    // in force before, then raises OnSend with arrData itself. The caller checks PortOpen.
     void SendData(const Frame& arrData);
-    // The bytes gathered since the last call (position 0 alone when none).
+    // The bytes gathered since the last call (position 0 alone when none). At
+    // most kDataBuffSize bytes are kept between calls; later ones are dropped.
     Frame GetData();
     std::int32_t DataLen() const { return DataLen_; }
 
