@@ -1,0 +1,33 @@
+// The ports this program holds open, by port number.
+#ifndef TQ8_PCOMM_OPEN_PORT_TABLE_H
+#define TQ8_PCOMM_OPEN_PORT_TABLE_H
+
+#include <cstdint>
+
+namespace pcomm {
+
+// Write time-out of a port whose time-out was never set, in ms.
+constexpr std::int32_t kDefaultWriteTimeoutMs = 1000;
+
+struct OpenPort {
+    int fd = -1;
+    std::int32_t writeTimeoutMs = kDefaultWriteTimeoutMs;
+};
+
+// The entry of an open port, or nullptr (also for numbers outside 1..100).
+OpenPort* findOpenPort(std::int32_t port);
+
+// Records a freshly opened descriptor; false when the number is outside
+// 1..100 or already taken.
+bool addOpenPort(std::int32_t port, int fd);
+
+// Forgets the entry; the caller has closed (or is closing) its descriptor.
+void removeOpenPort(std::int32_t port);
+
+// Looks up the open port a routine acts on: the entry, or nullptr with
+// `error` set to PCOMM_EBADPORT or PCOMM_ENOTOPEN.
+OpenPort* openPortFor(std::int32_t port, std::int32_t& error);
+
+}  // namespace pcomm
+
+#endif
