@@ -103,7 +103,6 @@ std::vector<ControlRow> makeRows() {
         {"Frame11", K::GroupBox, "", 240, 7560, 2895, 810, "ID", {}, F::Pt10_5, ""},
         {"Frame24", K::GroupBox, "", 3240, 7560, 3135, 855, "停止位", {}, F::Pt10_5, ""},
         {"Frame23", K::GroupBox, "", 6480, 7560, 3375, 795, "校验", {}, F::Pt10_5, ""},
-        {"Command23", K::Button, "", 8880, 8400, 825, 330, "CLR", {}, F::Window, ""},
         {"txtMonitor",
          K::MultiLineTextBox,
          "",
@@ -115,6 +114,9 @@ std::vector<ControlRow> makeRows() {
          {},
          F::Pt9,
          ""},
+
+        // After the monitor box, whose top edge it overlaps: it stays in front.
+        {"Command23", K::Button, "", 8880, 8400, 825, 330, "CLR", {}, F::Window, ""},
 
         // Port panel.
         {"ComboPort", K::FixedList, "Frame1", 120, 240, 975, 300, "", {}, F::Pt9, ""},
@@ -451,6 +453,7 @@ QWidget* createWidget(const ControlRow& row, const EditionProfile& profile, QWid
         case ControlKind::MultiLineTextBox: {
             auto* box = new QPlainTextEdit(container);
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             // The log only grows; an undo history would keep a second copy of it.
             box->setUndoRedoEnabled(false);
             MonitorLog(*box).setText(row.text);

@@ -193,6 +193,16 @@ TEST(MainWindowLayoutTest, ListsAndTextsAtDesign) {
     EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
+TEST(MainWindowLayoutTest, ClrStaysClickableInFrontOfTheMonitor) {
+    WindowHarness harness;
+    auto window = harness.open();
+    window->show();
+    QWidget* clr = window->control("Command23");
+    const QPoint overlap(clr->geometry().center().x(), clr->geometry().bottom() - 1);
+    ASSERT_TRUE(window->control("txtMonitor")->geometry().contains(overlap));
+    EXPECT_EQ(window->childAt(overlap), clr);
+}
+
 TEST(MainWindowLayoutTest, WindowIsAFixedCentredFrameWithOnlyACloseButton) {
     WindowHarness harness;
     auto window = harness.open();
