@@ -1,5 +1,8 @@
 #include "options.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "control_line.h"
 #include "text_parse.h"
 
@@ -30,6 +33,12 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
             options.help = true;
             continue;
         }
+        static constexpr std::string_view kTakesValue[] = {
+            "--map", "--set", "--link", "--log", "--reset-window-ms", "--fault"};
+        if (std::find(std::begin(kTakesValue), std::end(kTakesValue), name) ==
+            std::end(kTakesValue)) {
+            return "unknown option: " + std::string(name);
+        }
         if (!hasValue) {
             if (i + 1 >= args.size()) {
                 return "missing value after " + std::string(name);
@@ -59,8 +68,6 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
                 return *error;
             }
             options.fault = std::get<Fault>(fault);
-        } else {
-            return "unknown option: " + std::string(name);
         }
     }
     for (std::string_view setting : settings) {
