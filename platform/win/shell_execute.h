@@ -9,10 +9,10 @@ namespace win {
 inline constexpr int SW_SHOWNOACTIVATE = 4;
 
 struct ShellRequest {
-    std::string operation;  // empty: the default verb
-    std::string file;
-    std::string parameters;
-    std::string directory;
+    std::string operation{};  // empty: the default verb
+    std::string file{};
+    std::string parameters{};
+    std::string directory{};
     int showCommand = 0;
 };
 
