@@ -12,6 +12,9 @@
 
 #include "console/entry_guard.h"
 #include "console/main_window_controls.h"
+#include "console/module_baud_list.h"
+#include "console/reply_receiver.h"
+#include "console/request_buttons.h"
 #include "console/window_metrics.h"
 #include "forms/message_box.h"
 #include "link/frame_codec.h"
@@ -53,6 +56,9 @@ frmMain::frmMain(const EditionProfile& profile, Services& services, QWidget* par
     portPanel_ = std::make_unique<PortPanel>(*this, services_.settingsName);
     wireHandlers();
     guarded([this] { load(); });
+    connectRequestButtons(*this);
+    connectModuleBaudList(*this);
+    replyReceiver_ = std::make_unique<ReplyReceiver>(*this);
 }
 
 frmMain::~frmMain() {

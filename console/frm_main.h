@@ -17,10 +17,13 @@
 #include "console/port_panel.h"
 #include "console/services.h"
 #include "link/ccomm.h"
+#include "link/frame_codec.h"
 
 class QCloseEvent;
 
 namespace console {
+
+class ReplyReceiver;
 
 // "TQ8-T 热电偶型 调试软件 WWW.EXAMPLE.COM V1.1": the edition's model text, a
 // blank, the web address's host in capitals, the edition's suffix.
@@ -40,6 +43,12 @@ class frmMain : public QWidget {
     // The detector's rate list, kept for the baud retry.
     std::vector<std::int32_t> BaudList;
     std::uint8_t RetryCount = 0;
+
+    // The receive path's state: the bytes of the latest decoding run, whether
+    // any reply has been accepted, and the latest temperature or offset value.
+    serial::Frame arrRecvBuff;
+    bool RecvOK = false;
+    float CurValue = 0.0F;
 
     // The serial-port object; exists from the load until the window closes.
     serial::cComm& oComm();
@@ -99,6 +108,8 @@ class frmMain : public QWidget {
     std::unique_ptr<MonitorLog> monitor_;
     std::unique_ptr<PortPanel> portPanel_;
     std::unique_ptr<serial::cComm> oComm_;
+    // Declared after the timers: it lets go of Timer1 before Timer1 goes.
+    std::unique_ptr<ReplyReceiver> replyReceiver_;
 };
 
 }  // namespace console

@@ -1,0 +1,57 @@
+#include "console/reply_receiver.h"
+
+#include "console/control_updates.h"
+#include "console/frm_main.h"
+#include "console/logic/reply_decoder.h"
+#include "console/send_command.h"
+
+namespace console {
+
+ReplyReceiver::ReplyReceiver(frmMain& window) : window_(window) {
+    if (window_.hasComm()) {
+        window_.oComm().OnComm().attach([this] { oComm_OnComm(); });
+    }
+    timerHandler_ = window_.Timer1().Timer().attach([this] { Timer1_Timer(); });
+}
+
+ReplyReceiver::~ReplyReceiver() {
+    window_.Timer1().Timer().detach(timerHandler_);
+}
+
+void ReplyReceiver::oComm_OnComm() {
+    if (window_.RequestCode == kDetectionCode) {
+        return;  // the detector takes the bytes; Timer1 is its own then
+    }
+    window_.Timer1().setEnabled(false);
+    window_.Timer1().setEnabled(true);
+}
+
+void ReplyReceiver::Timer1_Timer() {
+    window_.Timer1().setEnabled(false);
+    if (window_.RequestCode != kDetectionCode) {
+        ParseReply();
+    }
+}
+
+void ReplyReceiver::ParseReply() {
+    // Checked before GetData, so that a detection's bytes stay where they are.
+    if (window_.RequestCode == kDetectionCode || !window_.hasComm()) {
+        return;
+    }
+    window_.arrRecvBuff = window_.oComm().GetData();
+    const ReplyOutcome outcome =
+        console::ParseReply(window_.RequestCode, window_.arrRecvBuff, window_.profile());
+    if (outcome.disposition != ReplyDisposition::Accepted) {
+        return;
+    }
+    window_.RecvOK = true;
+    if (outcome.curValue) {
+        window_.CurValue = *outcome.curValue;
+    }
+    applyUpdates(window_, outcome.updates);
+    if (window_.AllowMonitor && outcome.monitorEntry) {
+        AppendMonitor(window_, *outcome.monitorEntry);
+    }
+}
+
+}  // namespace console

@@ -1,0 +1,33 @@
+// The main window's receive path: every received burst restarts the reply
+// delay Timer1; when it runs out, the gathered bytes are decoded by the
+// pending request code and the accepted reply is logged.
+#pragma once
+
+#include "forms/event.h"
+
+namespace console {
+
+class frmMain;
+
+class ReplyReceiver {
+  public:
+    // Attaches to the window's serial-port object (when it has one) and to
+    // Timer1. The serial-port object goes before this does; Timer1 after.
+    explicit ReplyReceiver(frmMain& window);
+    ~ReplyReceiver();
+    ReplyReceiver(const ReplyReceiver&) = delete;
+    ReplyReceiver& operator=(const ReplyReceiver&) = delete;
+
+    // oComm's OnComm: restarts the reply delay, unless a detection owns the link.
+    void oComm_OnComm();
+    // Timer1's tick: one decoding run per start of the delay.
+    void Timer1_Timer();
+
+  private:
+    void ParseReply();
+
+    frmMain& window_;
+    forms::HandlerId timerHandler_ = 0;
+};
+
+}  // namespace console

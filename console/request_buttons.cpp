@@ -1,0 +1,76 @@
+#include "console/request_buttons.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <string>
+
+#include "console/control_updates.h"
+#include "console/frm_main.h"
+#include "console/logic/read_requests.h"
+#include "console/logic/write_requests.h"
+#include "console/send_command.h"
+
+namespace console {
+
+namespace {
+
+// The text of a text box or of an editable list; "" when the window lacks it.
+std::string textOf(const frmMain& window, std::string_view name) {
+    if (name.empty()) {
+        return {};  // an empty name would match any child
+    }
+    if (const auto* box = window.control<QLineEdit>(name)) {
+        return box->text().toStdString();
+    }
+    if (const auto* list = window.control<QComboBox>(name)) {
+        return list->currentText().toStdString();
+    }
+    return {};
+}
+
+// The chosen entry's position; -1 when none is chosen.
+int positionOf(const frmMain& window, std::string_view name) {
+    const auto* list = name.empty() ? nullptr : window.control<QComboBox>(name);
+    return list != nullptr ? list->currentIndex() : -1;
+}
+
+void pressRead(frmMain& window, const ReadButton& row) {
+    runRequestPlan(window, readPlan(row, textOf(window, "Slaveaddr"), window.profile()));
+}
+
+void pressWrite(frmMain& window, const WriteButton& row) {
+    const std::string slaveaddr = textOf(window, "Slaveaddr");
+    const bool takesPosition = readsListPosition(row.value);
+    // The guard writes read no control.
+    const std::string text = takesPosition ? std::string() : textOf(window, row.control);
+    const int position = takesPosition ? positionOf(window, row.control) : -1;
+    const WriteInputs inputs{.slaveaddr = slaveaddr, .text = text, .position = position};
+    runRequestPlan(window, writePlan(row, inputs, window.profile()));
+}
+
+}  // namespace
+
+void runRequestPlan(frmMain& window, const RequestPlan& plan) {
+    applyUpdates(window, plan.clears);
+    if (plan.requestCode) {
+        window.RequestCode = *plan.requestCode;
+    }
+    if (plan.frameText) {
+        SendCommand(window, *plan.frameText);
+    } else if (plan.notice) {
+        showNotice(window, *plan.notice);
+    }
+}
+
+void connectRequestButtons(frmMain& window) {
+    for (const ReadButton& row : readButtons()) {
+        window.onClick(row.button, [&window, &row] { pressRead(window, row); });
+    }
+    for (const WriteButton& row : writeButtons()) {
+        if (findWriteButton(row.button, window.profile()) != nullptr) {
+            window.onClick(row.button, [&window, &row] { pressWrite(window, row); });
+        }
+    }
+}
+
+}  // namespace console
