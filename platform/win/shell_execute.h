@@ -17,7 +17,7 @@ struct ShellRequest {
 };
 
 class ShellService {
-public:
+  public:
     virtual ~ShellService() = default;
     // Returns a value above 32 on success, as the shell call it stands in for.
     virtual long ShellExecuteA(const ShellRequest& request) = 0;
@@ -25,13 +25,13 @@ public:
 
 // Production: the desktop's handler (QDesktopServices); never a shell command line.
 class DesktopShell : public ShellService {
-public:
+  public:
     long ShellExecuteA(const ShellRequest& request) override;
 };
 
 // Test double.
 class RecordingShell : public ShellService {
-public:
+  public:
     long ShellExecuteA(const ShellRequest& request) override {
         requests.push_back(request);
         return 42;
