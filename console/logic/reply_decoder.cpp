@@ -196,8 +196,10 @@ ReplyOutcome ParseReply(std::int32_t pendingCode, const serial::Frame& received,
             out.updates.push_back(DisableTimer{step.control});
             continue;
         }
+        // The last two bytes are the reply's CRC, never a register value: a step
+        // that would reach them is skipped like one whose bytes are missing.
         const auto low = static_cast<std::size_t>(step.high) + 1;
-        if (low < received.size()) {
+        if (low + 2 < received.size()) {
             runStep(step, received[low - 1], received[low], edition, out);
         }
     }

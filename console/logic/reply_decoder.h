@@ -59,7 +59,8 @@ enum class ReplyDisposition {
 
 // Apply updates in order (a ShowNotice is modal), then, when the monitor is on,
 // append monitorEntry. Bytes a step needs that the reply lacks, and list
-// positions outside the list, skip that step: its control keeps what it shows.
+// positions outside the list, skip that step (the reply's own CRC bytes count as
+// missing: an exception reply or a short block decodes nothing): its control keeps what it shows.
 struct ReplyOutcome {
     ReplyDisposition disposition = ReplyDisposition::Dropped;
     std::vector<ControlUpdate> updates;

@@ -68,14 +68,17 @@ TEST(ReplyDecoder, UpdatesPerCode) {
          texts("CH", {"25.3", "25", "错误", "-1.5", "0", "3276.7", "-3276.8", "10"})},
         {tc, 39, bytes(kEight),
          texts("just", {"25.3", "25", "-204.8", "-1.5", "0", "3276.7", "-3276.8", "10"})},
-        // an exception reply's CRC bytes read as the value; the rest of a block is skipped
-        {tc, 2, bytes(kException), {SetText{"CH1", "-1614.3"}}},
-        {tc, 39, bytes(kException), {SetText{"just1", "-1614.3"}}},
+        // an exception reply carries no value: its CRC bytes are never read as one
+        {tc, 2, bytes(kException), {}},
+        {tc, 39, bytes(kException), {}},
+        // a block code over a one-register reply fills the first box only
+        {tc, 6, bytes("01 03 02 00 FD 79 C5"), {SetText{"CH1", "25.3"}}},
+        {tc, 28, frameWithCrc("01 03 02 00 01"), {SelectEntry{"Array_type_CH1", 1}}},
         // numbers
         {tc, 9, frameWithCrc("01 03 02 00 01"), {SetText{"fhGPRSaddr", "1"}}},
         {tc, 9, frameWithCrc("01 03 02 FF FF"), {SetText{"fhGPRSaddr", "65535"}}},
         {tc, 15, frameWithCrc("01 03 02 12 34"), {SetText{"random_ID", "4660"}}},
-        {tc, 9, bytes(kException), {SetText{"fhGPRSaddr", "49393"}}},
+        {tc, 9, bytes(kException), {}},
         {tc, 9, frameWithCrc("01 03"), {}},  // no byte 4
         // module baud: byte 4 only, 43000 shows as 9600
         {tc, 10, bytes("01 03 02 00 08 B9 82"), {SelectEntry{"bt", 5}}},
@@ -121,11 +124,8 @@ TEST(ReplyDecoder, UpdatesPerCode) {
          frameWithCrc("01 03 0A F8 00 00 11 00 00 00 08 FF F1"),
          {SetText{"CH1", " 错误"}, SetText{"fhGPRSaddr", "17"}, SelectEntry{"bt", 5},
           SetText{"just1", "-1.5"}, DisableTimer{"Timer2"}}},
-        // a short reply: its CRC bytes read as the station, the rest skipped
-        {tc,
-         1,
-         frameWithCrc("01 03 02 00 FD"),
-         {SetText{"CH1", "25.3"}, SetText{"fhGPRSaddr", "31173"}, DisableTimer{"Timer2"}}},
+        // a short reply: its CRC bytes are not read as the station; the rest is skipped
+        {tc, 1, frameWithCrc("01 03 02 00 FD"), {SetText{"CH1", "25.3"}, DisableTimer{"Timer2"}}},
     };
     for (const DecodeCase& c : cases) {
         const ReplyOutcome out = ParseReply(c.code, c.reply, c.edition);
@@ -161,7 +161,9 @@ TEST(ReplyDecoder, StandsAsideDuringDetection) {
 
 TEST(ReplyDecoder, CurValueIsTheLastDecodedValue) {
     EXPECT_EQ(ParseReply(6, bytes(kEight), thermocoupleEdition()).curValue, 100.0f);
-    EXPECT_EQ(ParseReply(39, bytes(kException), thermocoupleEdition()).curValue, -16143.0f);
+    EXPECT_EQ(ParseReply(39, frameWithCrc("01 03 02 FF F1"), thermocoupleEdition()).curValue,
+              -15.0f);
+    EXPECT_EQ(ParseReply(39, bytes(kException), thermocoupleEdition()).curValue, std::nullopt);
     EXPECT_EQ(ParseReply(9, bytes(kEight), thermocoupleEdition()).curValue, std::nullopt);
 }
 
