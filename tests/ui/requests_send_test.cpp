@@ -21,15 +21,6 @@ void PrintTo(const SendCase& c, std::ostream* os) {
     *os << c.button << " at '" << c.slaveaddr << "'" << (c.legacy ? " legacy" : "");
 }
 
-Bytes bytesOf(std::string_view hex) {
-    Bytes out;
-    for (std::size_t i = 0; i < hex.size(); i += 3) {
-        out.push_back(
-            static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
-    }
-    return out;
-}
-
 class ReadButtonSendTest : public RequestWindowTest,
                            public ::testing::WithParamInterface<SendCase> {};
 

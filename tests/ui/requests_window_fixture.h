@@ -70,6 +70,16 @@ class RequestWindowTest : public ::testing::Test {
     std::unique_ptr<frmMain> window;
 };
 
+// "01 03 00 28" -> {0x01, 0x03, 0x00, 0x28}
+inline Bytes bytesOf(std::string_view hex) {
+    Bytes out;
+    for (std::size_t i = 0; i < hex.size(); i += 3) {
+        out.push_back(
+            static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    }
+    return out;
+}
+
 inline bool endsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
