@@ -28,9 +28,21 @@ void ReplyReceiver::oComm_OnComm() {
 
 void ReplyReceiver::Timer1_Timer() {
     window_.Timer1().setEnabled(false);
-    if (window_.RequestCode != kDetectionCode) {
-        ParseReply();
+    if (running_) {
+        deferred_ = true;
+        return;
     }
+    running_ = true;
+    struct RunEnd {
+        bool& running;
+        ~RunEnd() { running = false; }
+    } runEnd{running_};
+    do {
+        deferred_ = false;
+        if (window_.RequestCode != kDetectionCode) {
+            ParseReply();
+        }
+    } while (deferred_);
 }
 
 void ReplyReceiver::ParseReply() {

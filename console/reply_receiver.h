@@ -28,6 +28,11 @@ class ReplyReceiver {
 
     frmMain& window_;
     forms::HandlerId timerHandler_ = 0;
+    // A run can wait inside a modal box ("复位成功") while timers keep ticking;
+    // a tick meanwhile is held back and its run follows the one in progress,
+    // so replies are decoded and logged one after another, in order.
+    bool running_ = false;
+    bool deferred_ = false;
 };
 
 }  // namespace console

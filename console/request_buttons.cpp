@@ -28,10 +28,18 @@ std::string textOf(const frmMain& window, std::string_view name) {
     return {};
 }
 
-// The chosen entry's position; -1 when none is chosen.
+// The chosen entry's position; -1 when none is chosen. In an editable list,
+// text typed over the chosen entry is no choice from the list either.
 int positionOf(const frmMain& window, std::string_view name) {
     const auto* list = name.empty() ? nullptr : window.control<QComboBox>(name);
-    return list != nullptr ? list->currentIndex() : -1;
+    if (list == nullptr) {
+        return -1;
+    }
+    const int position = list->currentIndex();
+    if (position >= 0 && list->isEditable() && list->currentText() != list->itemText(position)) {
+        return -1;
+    }
+    return position;
 }
 
 void pressRead(frmMain& window, const ReadButton& row) {

@@ -190,5 +190,35 @@ TEST_F(RequestWindowTest, ResetConfirmationComesBeforeTheReplysLogEntry) {
     EXPECT_TRUE(endsWith(monitorText(), "接收: \r\n" + serial::GetHEXString(other) + "\r\n"));
 }
 
+TEST_F(RequestWindowTest, TickWhileTheResetBoxIsOpenWaitsForTheRunInProgress) {
+    openWindow();
+    type("Slaveaddr", "1");
+    press("Command61");
+    ASSERT_EQ(written().size(), 1u);
+    const Bytes echo = written()[0];
+    // While the box is open a second echo arrives and its delay runs out.
+    bool nested = false;
+    int boxes = 0;
+    harness.messages.whileOpen = [&](const forms::MessageBoxRequest&) {
+        if (++boxes > 1) {
+            nested = monitorText().find("接收: ") == std::string::npos;
+            return;
+        }
+        receive(echo);
+        EXPECT_TRUE(replyDelayEnds());
+        // held back: nothing decoded or logged inside the open box
+        EXPECT_EQ(harness.messages.shown.size(), 1u);
+        EXPECT_EQ(monitorText().find("接收: "), std::string::npos);
+    };
+
+    reply(echo);
+
+    // the second run followed the first: two boxes and two entries, in order
+    EXPECT_EQ(harness.messages.shown.size(), 2u);
+    EXPECT_FALSE(nested);
+    const std::string entry = "接收: \r\n" + serial::GetHEXString(echo) + "\r\n";
+    EXPECT_TRUE(endsWith(monitorText(), entry + entry));
+}
+
 }  // namespace
 }  // namespace console::testing

@@ -178,5 +178,17 @@ INSTANTIATE_TEST_SUITE_P(Boxes, WriteRefusedTest,
                              InvalidCase{"Command21", "fhGPRSaddr", "65536", "站地址设置值无效!"},
                              InvalidCase{"Command3", "Slaveaddr", "x", "站地址无效!"}));
 
+TEST_F(RequestWindowTest, TypedTextOverAChosenTypeIsNoChoice) {
+    openWindow();
+    type("Slaveaddr", "1");
+    QComboBox& types = list("Array_type_CH1");
+    types.setCurrentIndex(types.findText(QStringLiteral("S")));
+    types.setEditText(QStringLiteral("X"));
+
+    press("Command26");
+
+    EXPECT_EQ(written(), std::vector<Bytes>{bytesOf("01 06 02 58 00 FF 49 E1")});
+}
+
 }  // namespace
 }  // namespace console::testing
