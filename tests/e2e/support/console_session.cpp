@@ -101,6 +101,9 @@ void ConsoleSession::start(const std::vector<std::string>& simArgs) {
     ASSERT_FALSE(error) << error.message();
 
     window_ = openWindow();
+    // Attached after the window's own handler: runs once the bytes are taken.
+    window_->Timer1().Timer().attach(
+        [this] { runs_.push_back(serial::GetHEXString(window_->arrRecvBuff)); });
     window_->show();
     // Chosen by text: the machine's own serial ports may come before COM1.
     ASSERT_NO_FATAL_FAILURE(choose("ComboPort", "COM1"));
@@ -125,6 +128,7 @@ void ConsoleSession::click(std::string_view button) {
     ASSERT_NE(control, nullptr) << "no button " << button;
     ASSERT_TRUE(control->isEnabled()) << button << " is disabled";
     ASSERT_TRUE(control->isVisibleTo(window_.get())) << button << " is hidden";
+    runsAtPress_ = runs_.size();
     QTest::mouseClick(control, Qt::LeftButton);
 }
 
@@ -201,12 +205,15 @@ std::vector<std::string> ConsoleSession::boxTexts() const {
 }
 
 ::testing::AssertionResult ConsoleSession::decoded(const std::string& frame, int timeoutMs) {
-    auto taken = [this] { return serial::GetHEXString(window_->arrRecvBuff); };
-    if (QTest::qWaitFor([&] { return taken() == frame; }, timeoutMs)) {
+    auto since = [this] {
+        return std::vector<std::string>(runs_.begin() + static_cast<std::ptrdiff_t>(runsAtPress_),
+                                        runs_.end());
+    };
+    if (QTest::qWaitFor([&] { return occurrences(since(), frame) > 0; }, timeoutMs)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure()
-           << "the latest decoding run took \"" << taken() << "\", not \"" << frame << "\"";
+    return ::testing::AssertionFailure() << "no decoding run since the press took " << frame
+                                         << "; the runs took:" << joined(since());
 }
 
 }  // namespace console::e2e

@@ -67,9 +67,11 @@ class ConsoleSession : public ::testing::Test {
                                          int timeoutMs = kReplyMs);
     // Waits until the module has sent `count` replies in all.
     ::testing::AssertionResult moduleHasSent(std::size_t count, int timeoutMs = kReplyMs);
-    // Waits until the window's latest decoding run took exactly these bytes,
-    // accepted or not.
+    // Waits until a decoding run of the window since the latest press took
+    // exactly these bytes, accepted or not.
     ::testing::AssertionResult decoded(const std::string& frame, int timeoutMs = kReplyMs);
+    // The bytes of every decoding run so far, as frame text.
+    const std::vector<std::string>& decodingRuns() const { return runs_; }
 
     // Settings and the port override live here for the test's length.
     QTemporaryDir configHome;
@@ -82,6 +84,8 @@ class ConsoleSession : public ::testing::Test {
     bool hadXdg_;
     std::unique_ptr<tq8sim::SimHarness> sim_;
     std::unique_ptr<frmMain> window_;
+    std::vector<std::string> runs_;
+    std::size_t runsAtPress_ = 0;
 };
 
 // "发送: " / "接收: ", CR LF, the frame's text, CR LF: one entry of the monitor.
