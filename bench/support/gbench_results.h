@@ -1,0 +1,26 @@
+// Runs the registered Google Benchmark cases with the library's usual console
+// table and keeps what each case measured, so that the program can put its
+// figures beside their targets afterwards.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+namespace bench {
+
+struct CaseResult {
+    double realNsPerIteration = 0.0;  // the median of the repetitions when repeated
+    std::map<std::string, double> counters;
+};
+
+// Keyed by the name the case was registered under. A case that failed (see
+// failCase) is missing.
+std::map<std::string, CaseResult> runRegisteredCases(int& argc, char** argv);
+
+// Marks the case registered as `name` failed, with the reason; the case then
+// returns without entering (or leaves) its loop.
+void failCase(benchmark::State& state, const std::string& name, const std::string& reason);
+
+}  // namespace bench
