@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
-#include <vector>
 
 #include "apps/common/console_program.h"
 #include "apps/common/message_log.h"
@@ -26,17 +25,10 @@ int main(int argc, char** argv) {
 
     console::Services services = console::productionServices();
     services.messages = apps::chooseMessageBoxes(services.messages);
-    console::Main(tq8tProfile(), services, apps::mainWindowFactory(tq8tProfile(), services));
+    const QPointer<console::frmSplash> splash =
+        console::Main(tq8tProfile(), services, apps::mainWindowFactory(tq8tProfile(), services));
     const int status = app.exec();
     // The splash is still open; it goes before the services it refers to.
-    std::vector<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->parentWidget() == nullptr) {
-            windows.emplace_back(w);
-        }
-    }
-    for (const QPointer<QWidget>& w : windows) {
-        delete w.data();
-    }
+    delete splash.data();
     return status;
 }
