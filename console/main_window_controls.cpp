@@ -463,6 +463,9 @@ QWidget* createWidget(const ControlRow& row, const EditionProfile& profile, QWid
         case ControlKind::EditableList: {
             auto* list = new QComboBox(container);
             list->setEditable(row.kind == ControlKind::EditableList);
+            // Typed text is only ever the list's text, never a new entry:
+            // the entries are the module's codes by position.
+            list->setInsertPolicy(QComboBox::NoInsert);
             const auto& entries =
                 row.content == Content::SensorTypes ? profile.sensorTypes : row.entries;
             for (std::string_view entry : entries) {
