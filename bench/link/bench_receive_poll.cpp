@@ -3,10 +3,6 @@
 // over the real libpcomm.so on an open pseudo-terminal whose other side stays
 // silent. A tick must allocate nothing; operator new is counted around the
 // loop (the benchmark loop itself allocates nothing).
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -17,6 +13,7 @@
 #include "gbench_results.h"
 #include "link/ccomm.h"
 #include "link/pcomm_api.h"
+#include "pty_master.h"
 #include "scratch_config.h"
 
 namespace {
@@ -47,31 +44,6 @@ class SilentPcomm final : public serial::PcommApi {
     std::int32_t sio_SetWriteTimeouts(std::int32_t, std::int32_t) override { return 0; }
 };
 
-// The master side of a pseudo-terminal, held open (and silent) for the run.
-class PtyMaster {
-  public:
-    PtyMaster() {
-        fd_ = posix_openpt(O_RDWR | O_NOCTTY);
-        if (fd_ >= 0 && grantpt(fd_) == 0 && unlockpt(fd_) == 0) {
-            if (const char* name = ptsname(fd_)) {
-                slave_ = name;
-            }
-        }
-    }
-    ~PtyMaster() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    PtyMaster(const PtyMaster&) = delete;
-    PtyMaster& operator=(const PtyMaster&) = delete;
-    const std::string& slave() const { return slave_; }
-
-  private:
-    int fd_ = -1;
-    std::string slave_;
-};
-
 // Ticks the open port's poll timer; the case fails when the port did not open.
 void tickOpenPort(benchmark::State& state, const char* name, serial::PcommApi& api) {
     forms::ManualTimer timer;
@@ -99,7 +71,7 @@ void SilentLibraryCase(benchmark::State& state) {
 }
 
 void PtyCase(benchmark::State& state) {
-    PtyMaster pty;
+    bench::PtyMaster pty;
     if (pty.slave().empty()) {
         bench::failCase(state, kPtyCase, "no pseudo-terminal");
         return;
