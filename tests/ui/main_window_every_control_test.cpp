@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -305,6 +306,9 @@ class EveryControlTest : public ::testing::Test {
     void SetUp() override {
         h.pcomm.openOnly({1});
         window = h.open(tq8tProfile());
+        // As the user meets it: shown, polished by its style, focus given.
+        window->show();
+        QCoreApplication::processEvents();
     }
 
     WindowHarness h;

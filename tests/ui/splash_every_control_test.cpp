@@ -1,0 +1,85 @@
+// The splash holds its group box and two labels and nothing else, and every
+// text it shows can be read at its designed size.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <memory>
+
+#include "apps/tq8t_console/tq8t_profile.h"
+#include "console/frm_splash.h"
+#include "support/window_harness.h"
+
+namespace console {
+namespace {
+
+class SplashEveryControlTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SplashAutoClose = false;
+        splash = std::make_unique<frmSplash>(tq8tProfile(), h.services,
+                                             [] { return static_cast<QWidget*>(nullptr); });
+        splash->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+
+    testing::WindowHarness h;
+    std::unique_ptr<frmSplash> splash;
+};
+
+TEST_F(SplashEveryControlTest, NothingButTheDesignedControls) {
+    struct Placed {
+        const char* name;
+        const char* container;
+    };
+    for (const Placed p :
+         {Placed{"Frame1", "frmSplash"}, Placed{"Label1", "Frame1"}, Placed{"labURL", "Frame1"}}) {
+        SCOPED_TRACE(p.name);
+        const auto found = splash->findChildren<QWidget*>(QString::fromLatin1(p.name));
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found[0]->parentWidget()->objectName(), QString::fromLatin1(p.container));
+    }
+    for (QWidget* child : splash->findChildren<QWidget*>()) {
+        const QString name = child->objectName();
+        EXPECT_TRUE(name == "Frame1" || name == "Label1" || name == "labURL")
+            << "unlisted " << child->metaObject()->className() << " \"" << name.toStdString()
+            << "\"";
+    }
+    for (const char* name : {"Label1", "labURL"}) {
+        const QFont font = splash->findChild<QLabel*>(QString::fromLatin1(name))->font();
+        EXPECT_EQ(font.families().value(0), QStringLiteral("宋体")) << name;
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), 9) << name;
+    }
+}
+
+TEST_F(SplashEveryControlTest, ProductTextAddressAndTitleCanBeRead) {
+    for (const char* name : {"Label1", "labURL"}) {
+        SCOPED_TRACE(name);
+        auto* label = splash->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr);
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width());
+        EXPECT_LE(metrics.tightBoundingRect(label->text()).height(),
+                  label->contentsRect().height());
+        // Inside the group box, so nothing of it is cut at the box's edges.
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()));
+    }
+
+    auto* frame = splash->findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    QStyleOptionGroupBox opt;
+    opt.initFrom(frame);
+    opt.text = frame->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect title =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+    EXPECT_LE(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), title.width());
+    // The box's lower edge may pass the window's; its title and labels may not.
+    EXPECT_LE(frame->y() + title.bottom(), splash->height());
+    auto* label = splash->findChild<QLabel*>(QStringLiteral("labURL"));
+    EXPECT_LE(frame->y() + label->geometry().bottom(), splash->height());
+}
+
+}  // namespace
+}  // namespace console
