@@ -56,19 +56,14 @@ int main(int argc, char** argv) {
         bench::ScratchConfigHome configHome;
         QApplication app(argc, argv);
         const double firstMs = firstLoadMs();
-        benchmark::RegisterBenchmark(kCase, LoadCase)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-        const auto results = bench::runRegisteredCases(argc, argv);
-        const auto it = results.find(kCase);
-        if (it == results.end()) {
-            std::fprintf(stderr, "%s did not run\n", kCase);
+        bench::registerRepeated(kCase, LoadCase, benchmark::kMillisecond);
+        const auto result = bench::resultOf(bench::runRegisteredCases(argc, argv), kCase);
+        if (!result) {
             return bench::kCannotMeasure;
         }
         return bench::reportAll({
             {"frmMain load, first in the process", firstMs, "ms", bench::Bound::Below, kTargetMs},
-            {"frmMain load, repeated (median)", it->second.realNsPerIteration / 1e6, "ms",
+            {"frmMain load, repeated (median)", result->realNsPerIteration / 1e6, "ms",
              bench::Bound::Below, kTargetMs},
         });
     } catch (const std::exception& error) {

@@ -5,7 +5,7 @@
 // handled after it, as the event loop would between two entries. An entry
 // late in the log must cost about what one early in it did: the median of
 // the last thousand against the median of the first thousand.
-#include <QApplication>
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -88,12 +88,5 @@ int measure() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::defaultToOffscreen();
-    try {
-        QApplication app(argc, argv);
-        return measure();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bench_monitor_log: %s\n", error.what());
-        return bench::kCannotMeasure;
-    }
+    return bench::runWithApplication(argc, argv, "bench_monitor_log", measure);
 }

@@ -15,9 +15,10 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <algorithm>
 #include <atomic>
@@ -255,12 +256,5 @@ int measure() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::defaultToOffscreen();
-    try {
-        QApplication app(argc, argv);
-        return measure();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "bench_reply_latency: %s\n", error.what());
-        return bench::kCannotMeasure;
-    }
+    return bench::runWithApplication(argc, argv, "bench_reply_latency", measure);
 }

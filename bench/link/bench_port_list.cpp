@@ -32,18 +32,13 @@ void GetComPortListCase(benchmark::State& state) {
 int main(int argc, char** argv) {
     try {
         bench::ScratchConfigHome configHome;
-        benchmark::RegisterBenchmark(kCase, GetComPortListCase)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-        const auto results = bench::runRegisteredCases(argc, argv);
-        const auto it = results.find(kCase);
-        if (it == results.end()) {
-            std::fprintf(stderr, "%s did not run\n", kCase);
+        bench::registerRepeated(kCase, GetComPortListCase, benchmark::kMillisecond);
+        const auto result = bench::resultOf(bench::runRegisteredCases(argc, argv), kCase);
+        if (!result) {
             return bench::kCannotMeasure;
         }
         return bench::reportAll(
-            {{"GetComPortList COM1-COM100 (median)", it->second.realNsPerIteration / 1e6, "ms",
+            {{"GetComPortList COM1-COM100 (median)", result->realNsPerIteration / 1e6, "ms",
               bench::Bound::Below, kTargetMs}});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_port_list: %s\n", error.what());

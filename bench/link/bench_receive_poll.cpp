@@ -99,23 +99,19 @@ int main(int argc, char** argv) {
     }
     try {
         for (auto [name, fn] : {std::pair{kSilentCase, &SilentLibraryCase}, {kPtyCase, &PtyCase}}) {
-            benchmark::RegisterBenchmark(name, fn)
-                ->Unit(benchmark::kMicrosecond)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true);
+            bench::registerRepeated(name, fn, benchmark::kMicrosecond);
         }
         const auto results = bench::runRegisteredCases(argc, argv);
         std::vector<bench::Figure> figures;
         for (const char* name : {kSilentCase, kPtyCase}) {
-            const auto it = results.find(name);
-            if (it == results.end()) {
-                std::fprintf(stderr, "%s did not run\n", name);
+            const auto result = bench::resultOf(results, name);
+            if (!result) {
                 return bench::kCannotMeasure;
             }
             const std::string label = std::string(name) + " ";
-            figures.push_back({label + "time (median)", it->second.realNsPerIteration / 1e3, "us",
+            figures.push_back({label + "time (median)", result->realNsPerIteration / 1e3, "us",
                                bench::Bound::Below, kTargetUs});
-            figures.push_back({label + "allocations", it->second.counters.at(kAllocations), "/tick",
+            figures.push_back({label + "allocations", result->counters.at(kAllocations), "/tick",
                                bench::Bound::AtMost, 0.0});
         }
         return bench::reportAll(figures);

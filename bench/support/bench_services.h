@@ -4,11 +4,19 @@
 // ever in a benchmark.
 #pragma once
 
+#include <functional>
+
 #include "console/services.h"
 #include "forms/message_box.h"
 
 namespace bench {
 
 console::Services benchServices(forms::RecordingMessageBoxes& messages);
+
+// Runs measure() inside a QApplication (offscreen unless a platform was
+// chosen) and returns its exit status; an exception ends the program with
+// kCannotMeasure and its message on stderr, headed by `program`.
+int runWithApplication(int argc, char** argv, const char* program,
+                       const std::function<int()>& measure);
 
 }  // namespace bench

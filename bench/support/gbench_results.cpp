@@ -1,5 +1,6 @@
 #include "gbench_results.h"
 
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -59,6 +60,22 @@ std::map<std::string, CaseResult> runRegisteredCases(int& argc, char** argv) {
         results.erase(name);
     }
     return results;
+}
+
+benchmark::internal::Benchmark* registerRepeated(const char* name, void (*fn)(benchmark::State&),
+                                                 benchmark::TimeUnit unit) {
+    return benchmark::RegisterBenchmark(name, fn)->Unit(unit)->Repetitions(5)->ReportAggregatesOnly(
+        true);
+}
+
+std::optional<CaseResult> resultOf(const std::map<std::string, CaseResult>& results,
+                                   const std::string& name) {
+    const auto it = results.find(name);
+    if (it == results.end()) {
+        std::fprintf(stderr, "%s did not run\n", name.c_str());
+        return std::nullopt;
+    }
+    return it->second;
 }
 
 void failCase(benchmark::State& state, const std::string& name, const std::string& reason) {
