@@ -159,11 +159,6 @@ std::string ConsoleSession::textOf(std::string_view control) const {
     return "<none>";
 }
 
-int ConsoleSession::positionOf(std::string_view list) const {
-    const auto* combo = window_->control<QComboBox>(list);
-    return combo != nullptr ? combo->currentIndex() : -2;
-}
-
 std::vector<std::string> ConsoleSession::boxTexts() const {
     std::vector<std::string> texts;
     for (const forms::MessageBoxRequest& box : messages.shown) {

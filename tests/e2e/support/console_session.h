@@ -52,8 +52,6 @@ class ConsoleSession : public ::testing::Test {
 
     // A text box's text, or a list's shown text; "<none>" when the window lacks it.
     std::string textOf(std::string_view control) const;
-    // A list's chosen position, -1 when none.
-    int positionOf(std::string_view list) const;
     std::string monitorText() { return window_->monitor().text(); }
     // The texts of every message box shown so far.
     std::vector<std::string> boxTexts() const;
@@ -70,8 +68,6 @@ class ConsoleSession : public ::testing::Test {
     // Waits until a decoding run of the window since the latest press took
     // exactly these bytes, accepted or not.
     ::testing::AssertionResult decoded(const std::string& frame, int timeoutMs = kReplyMs);
-    // The bytes of every decoding run so far, as frame text.
-    const std::vector<std::string>& decodingRuns() const { return runs_; }
 
     // Settings and the port override live here for the test's length.
     QTemporaryDir configHome;
@@ -84,7 +80,7 @@ class ConsoleSession : public ::testing::Test {
     bool hadXdg_;
     std::unique_ptr<tq8sim::SimHarness> sim_;
     std::unique_ptr<frmMain> window_;
-    std::vector<std::string> runs_;
+    std::vector<std::string> runs_;  // the bytes of every decoding run, as frame text
     std::size_t runsAtPress_ = 0;
 };
 
