@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <stdexcept>
 
+#include "apps/tq8t_console/tq8t_profile.h"
 #include "console/entry_guard.h"
 #include "win/settings_store.h"
 
@@ -20,21 +21,9 @@ void ensureApplication() {
     }
 }
 
+// The thermocouple edition as the program builds it.
 const EditionProfile& thermocoupleProfile() {
-    static const EditionProfile profile{
-        .deliverable = "tq8t_console",
-        .captionModel = "TQ8-T 热电偶型 调试软件",
-        .captionSuffix = " V1.1",
-        .splashProduct = "TQ8-T温度变送模块调试软件 Corvane",
-        .splashPicture = "",
-        .sensorTypes = {"K", "J", "R", "S", "T", "E", "B", "N"},
-        .showModuleTemperature = true,
-        .hasReset = true,
-        .registerMap = RegisterMap::Current,
-        .windowWidth = 10275,
-        .placements = {},
-    };
-    return profile;
+    return tq8tProfile();
 }
 
 const EditionProfile& legacyRtdProfile() {
