@@ -1,6 +1,11 @@
 # Warnings for every target of ours; applied through tq8_set_warnings().
 add_library(tq8_warnings INTERFACE)
 target_compile_options(tq8_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local)
+# g++ 12 at -O3 reports overlapping copies inside std::string's own operator+
+# that cannot happen (GCC bug 105329); the warning says nothing about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(tq8_warnings INTERFACE -Wno-restrict)
+endif()
 if(TQ8_WARNINGS_AS_ERRORS)
     target_compile_options(tq8_warnings INTERFACE -Werror)
 endif()
