@@ -24,7 +24,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRuns = 11;
+constexpr int kRuns = 41;
 constexpr int kRunTimeoutMs = 10000;
 constexpr double kSplashTargetMs = 300.0;
 constexpr double kRatioTarget = 1.5;

@@ -47,7 +47,8 @@ void drawRail(QPainter& painter, double left, double right, double centreY) {
 }  // namespace
 
 QImage drawSplash(Sensor sensor) {
-    QImage image(kSplashWidth, kSplashHeight, QImage::Format_ARGB32_Premultiplied);
+    // The backdrop covers every pixel: the picture has no transparency.
+    QImage image(kSplashWidth, kSplashHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF all(0, 0, kSplashWidth, kSplashHeight);

@@ -1,5 +1,6 @@
-// Writes the programs' pictures as PNG files into the folder named on the
-// command line: splash_tc.png, splash_rtd.png and icon.png.
+// Writes the programs' pictures into the folder named on the command line:
+// the splash pictures splash_tc.bmp and splash_rtd.bmp (plain bitmaps, quick
+// to load at start-up) and the icon icon.png.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -21,15 +22,16 @@ int main(int argc, char** argv) {
     }
     const struct {
         const char* name;
+        const char* format;
         QImage image;
     } pictures[] = {
-        {"splash_tc.png", artwork::drawSplash(artwork::Sensor::Thermocouple)},
-        {"splash_rtd.png", artwork::drawSplash(artwork::Sensor::Rtd)},
-        {"icon.png", artwork::drawIcon()},
+        {"splash_tc.bmp", "BMP", artwork::drawSplash(artwork::Sensor::Thermocouple)},
+        {"splash_rtd.bmp", "BMP", artwork::drawSplash(artwork::Sensor::Rtd)},
+        {"icon.png", "PNG", artwork::drawIcon()},
     };
     for (const auto& picture : pictures) {
         const QString path = out.filePath(QString::fromLatin1(picture.name));
-        if (!picture.image.save(path, "PNG")) {
+        if (!picture.image.save(path, picture.format)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -3,8 +3,8 @@
 
 namespace artwork {
 
-inline constexpr const char* kSplashThermocouple = ":/tq8/splash_tc.png";
-inline constexpr const char* kSplashRtd = ":/tq8/splash_rtd.png";
+inline constexpr const char* kSplashThermocouple = ":/tq8/splash_tc.bmp";
+inline constexpr const char* kSplashRtd = ":/tq8/splash_rtd.bmp";
 inline constexpr const char* kIcon = ":/tq8/icon.png";
 
 // True when the pictures are in the program; a program linking tq8_artwork
