@@ -12,7 +12,7 @@ namespace forms {
 // - an interval of 0 never ticks, enabled or not;
 // - every tick raises Timer(), whose handlers run in the order they were attached.
 class IntervalTimer {
-public:
+  public:
     IntervalTimer() = default;
     IntervalTimer(const IntervalTimer&) = delete;
     IntervalTimer& operator=(const IntervalTimer&) = delete;
@@ -25,10 +25,10 @@ public:
 
     Event<>& Timer() { return timer_; }
 
-protected:
+  protected:
     void raiseTimer() { timer_.raise(); }
 
-private:
+  private:
     Event<> timer_;
 };
 

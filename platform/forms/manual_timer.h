@@ -6,7 +6,7 @@
 namespace forms {
 
 class ManualTimer : public IntervalTimer {
-public:
+  public:
     explicit ManualTimer(bool enabled = false, int interval = 0)
         : enabled_(enabled), interval_(interval) {}
 
@@ -38,7 +38,7 @@ public:
     // How often the countdown has been (re)started: lets a test see a restart.
     int starts() const { return starts_; }
 
-private:
+  private:
     bool enabled_;
     int interval_;
     int starts_ = 0;

@@ -16,7 +16,7 @@ struct MessageBoxRequest {
 };
 
 class MessageBoxService {
-public:
+  public:
     virtual ~MessageBoxService() = default;
     // Shows the box with an OK button and returns when it has been answered.
     virtual void show(const MessageBoxRequest& request) = 0;
@@ -24,14 +24,14 @@ public:
 
 // Production: a modal QMessageBox.
 class QtMessageBoxes : public MessageBoxService {
-public:
+  public:
     void show(const MessageBoxRequest& request) override;
 };
 
 // Test double: records every box and answers it at once; an optional hook
 // runs while the "box is open", for tests that look at what happens meanwhile.
 class RecordingMessageBoxes : public MessageBoxService {
-public:
+  public:
     void show(const MessageBoxRequest& request) override {
         shown.push_back(request);
         if (whileOpen) {
