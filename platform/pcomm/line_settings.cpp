@@ -118,6 +118,12 @@ extern "C" PCOMM_API sio_ioctl(int32_t port, int32_t baud, int32_t mode) {
     if (standard && cfsetspeed(&tio, rate->termiosSpeed) != 0) {
         return PCOMM_EIO;
     }
+    if (standard) {
+        // cfsetspeed sets only the output field; an input field left from an
+        // earlier rate without a constant (or by another program) would keep
+        // receiving at that rate. Cleared, the input follows the output.
+        tio.c_cflag &= ~static_cast<tcflag_t>(CIBAUD);
+    }
     // A pseudo-terminal carries plain 8-bit bytes: the kernel keeps CS8 without
     // parity whatever is asked, and the C library may then report EINVAL
     // although the rest was applied. There is no format to set there, so the

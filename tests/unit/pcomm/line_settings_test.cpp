@@ -40,6 +40,7 @@ TEST_F(LineSettingsTest, RateWithoutTermiosConstantSurvivesLaterSettings) {
     EXPECT_EQ(sio_getbaud(kPort), 9600);
     const termios tio = portTermios();
     EXPECT_EQ(cfgetospeed(&tio), static_cast<speed_t>(B9600));
+    EXPECT_EQ(tio.c_cflag & CIBAUD, 0u) << "the input rate must follow the output rate";
 }
 
 TEST_F(LineSettingsTest, UnknownRateCodeChangesNothing) {
