@@ -25,16 +25,6 @@ constexpr std::array<std::string_view, 1> kStationBox{"fhGPRSaddr"};
 constexpr std::array<std::string_view, 1> kStopBitList{"usart_stop"};
 constexpr std::array<std::string_view, 1> kParityList{"usart_PS"};
 
-constexpr RequestText fixed(std::string_view text) {
-    return {text, nullptr, false};
-}
-constexpr RequestText whole(std::string_view text) {
-    return {text, nullptr, true};
-}
-constexpr RequestText mapped(std::string_view MapTemplates::*member) {
-    return {{}, member, false};
-}
-
 using enum ClearKind;
 
 constexpr std::array kReadButtons{

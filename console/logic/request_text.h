@@ -19,6 +19,17 @@ struct RequestText {
     }
 };
 
+// How the request tables spell their rows' texts.
+constexpr RequestText fixed(std::string_view text) {
+    return {text, nullptr, false};
+}
+constexpr RequestText whole(std::string_view text) {
+    return {text, nullptr, true};
+}
+constexpr RequestText mapped(std::string_view MapTemplates::*member) {
+    return {{}, member, false};
+}
+
 // Sets plan.frameText to station prefix, template and value digits (a whole
 // frame text as it stands), or, when the station-address box gives no prefix,
 // plan.notice to "站地址无效!".

@@ -13,13 +13,6 @@ namespace console {
 
 namespace {
 
-constexpr RequestText fixed(std::string_view text) {
-    return {text, nullptr, false};
-}
-constexpr RequestText mapped(std::string_view MapTemplates::*member) {
-    return {{}, member, false};
-}
-
 using enum WriteValue;
 
 constexpr std::array kWriteButtons{
