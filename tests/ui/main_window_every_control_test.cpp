@@ -38,6 +38,7 @@ static void PrintTo(const QString& text, std::ostream* out) {
 namespace console {
 namespace {
 
+using testing::shownText;
 using testing::WindowHarness;
 
 enum Kind { Label, Group, Button, Box, Monitor, List, EditList };
@@ -279,26 +280,12 @@ QRect pixels(const Row& row) {
     return QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15);
 }
 
-QString shownText(frmMain& window, QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return label->text();
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-        return group->title();
-    }
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        return button->text();
-    }
-    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        return box->text();
-    }
-    if (auto* list = qobject_cast<QComboBox*>(widget)) {
-        return list->currentText();
-    }
+// The monitor's text is read through the window, with its CR LF line ends.
+QString textShownBy(frmMain& window, QWidget* widget) {
     if (qobject_cast<QPlainTextEdit*>(widget) != nullptr) {
         return QString::fromStdString(window.monitor().text());
     }
-    return {};
+    return shownText(widget);
 }
 
 class EveryControlTest : public ::testing::Test {
@@ -326,7 +313,7 @@ TEST_F(EveryControlTest, EveryControlAsDesigned) {
         EXPECT_STREQ(w->metaObject()->className(), className(row.kind));
         EXPECT_EQ(w->parentWidget()->objectName(), QString::fromUtf8(row.in));
         EXPECT_EQ(w->geometry(), pixels(row));
-        EXPECT_EQ(shownText(*window, w), QString::fromUtf8(row.text));
+        EXPECT_EQ(textShownBy(*window, w), QString::fromUtf8(row.text));
         EXPECT_EQ(w->toolTip(), QString::fromUtf8(row.tip));
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), row.points);
         EXPECT_EQ(w->font().bold(), row.kind == Label);

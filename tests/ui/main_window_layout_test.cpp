@@ -20,6 +20,7 @@
 namespace console {
 namespace {
 
+using testing::shownText;
 using testing::WindowHarness;
 
 struct ControlCase {
@@ -33,25 +34,6 @@ struct ControlCase {
     bool visible;
     const char* tooltip;
 };
-
-QString textOf(QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return label->text();
-    }
-    if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-        return box->title();
-    }
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        return button->text();
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        return edit->text();
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        return combo->currentText();
-    }
-    return {};
-}
 
 TEST(MainWindowLayoutTest, RepresentativeControlsAsDesigned) {
     const ControlCase cases[] = {
@@ -144,7 +126,7 @@ TEST(MainWindowLayoutTest, RepresentativeControlsAsDesigned) {
         EXPECT_STREQ(widget->metaObject()->className(), c.className);
         EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromUtf8(c.container));
         EXPECT_EQ(widget->geometry(), c.pixels);
-        EXPECT_EQ(textOf(widget), QString::fromUtf8(c.text));
+        EXPECT_EQ(shownText(widget), QString::fromUtf8(c.text));
         EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), c.points);
         EXPECT_EQ(widget->font().bold(), c.bold);
         EXPECT_EQ(widget->font().families().value(0), QStringLiteral("宋体"));

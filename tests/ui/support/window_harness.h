@@ -31,6 +31,10 @@ void ensureApplication();
 const EditionProfile& thermocoupleProfile();
 const EditionProfile& legacyRtdProfile();
 
+// What a control shows as its text: a label's or button's caption, a group
+// box's title, a box's text, a list's current text; empty for anything else.
+QString shownText(const QWidget* widget);
+
 class WindowHarness {
   public:
     // The name the settings are kept under: <XDG_CONFIG_HOME>/<kSettingsName>.ini.
