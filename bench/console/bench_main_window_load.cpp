@@ -16,7 +16,8 @@
 #include "console/frm_main.h"
 #include "figure_report.h"
 #include "gbench_results.h"
-#include "scratch_config.h"
+#include "offscreen.h"
+#include "scratch_ports.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void LoadCase(benchmark::State& state) {
 int main(int argc, char** argv) {
     bench::defaultToOffscreen();
     try {
-        bench::ScratchConfigHome configHome;
+        tq8test::ConfigHome configHome;
         QApplication app(argc, argv);
         const double firstMs = firstLoadMs();
         bench::registerRepeated(kCase, LoadCase, benchmark::kMillisecond);

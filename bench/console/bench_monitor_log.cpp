@@ -18,7 +18,7 @@
 #include "console/frm_main.h"
 #include "console/monitor_log.h"
 #include "figure_report.h"
-#include "scratch_config.h"
+#include "scratch_ports.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ Ends endMedians(const std::vector<double>& costs) {
 }
 
 int measure() {
-    bench::ScratchConfigHome configHome;
+    tq8test::ConfigHome configHome;
     forms::RecordingMessageBoxes messages;
     console::Services services = bench::benchServices(messages);
     console::frmMain window(tq8tProfile(), services);

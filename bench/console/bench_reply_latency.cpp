@@ -37,8 +37,7 @@
 #include "bench_services.h"
 #include "console/frm_main.h"
 #include "figure_report.h"
-#include "pty_master.h"
-#include "scratch_config.h"
+#include "scratch_ports.h"
 #include "stamped_timer.h"
 
 namespace {
@@ -191,13 +190,13 @@ std::optional<TryTimes> oneTry(console::frmMain& window, ModuleThread& module, B
 }
 
 int measure() {
-    bench::PtyMaster pty;
-    if (pty.slave().empty()) {
+    tq8test::Pty pty;
+    if (pty.slavePath.empty()) {
         std::fprintf(stderr, "bench_reply_latency: no pseudo-terminal\n");
         return bench::kCannotMeasure;
     }
-    bench::ScratchConfigHome configHome;
-    configHome.mapPort(1, pty.slave());
+    tq8test::ConfigHome configHome;
+    configHome.linkPort(1, pty.slavePath);
 
     forms::RecordingMessageBoxes messages;
     console::Services services = bench::benchServices(messages);
@@ -216,11 +215,12 @@ int measure() {
     choose(window, "Combt", "9600");
     control<QAbstractButton>(window, "cmdOpenPort").click();
     if (!window.oComm().PortOpen()) {
-        std::fprintf(stderr, "bench_reply_latency: COM1 -> %s did not open\n", pty.slave().c_str());
+        std::fprintf(stderr, "bench_reply_latency: COM1 -> %s did not open\n",
+                     pty.slavePath.c_str());
         return bench::kCannotMeasure;
     }
 
-    ModuleThread module(pty.fd());
+    ModuleThread module(pty.master);
     BoxWatch watch(control<QLineEdit>(window, "CH1"));
     std::vector<double> endToEnd;
     std::vector<double> toText;

@@ -9,7 +9,7 @@
 #include "gbench_results.h"
 #include "link/ccomm.h"
 #include "link/pcomm_api.h"
-#include "scratch_config.h"
+#include "scratch_ports.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void GetComPortListCase(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     try {
-        bench::ScratchConfigHome configHome;
+        tq8test::ConfigHome configHome;
         bench::registerRepeated(kCase, GetComPortListCase, benchmark::kMillisecond);
         const auto result = bench::resultOf(bench::runRegisteredCases(argc, argv), kCase);
         if (!result) {

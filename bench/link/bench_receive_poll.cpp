@@ -13,8 +13,7 @@
 #include "gbench_results.h"
 #include "link/ccomm.h"
 #include "link/pcomm_api.h"
-#include "pty_master.h"
-#include "scratch_config.h"
+#include "scratch_ports.h"
 
 namespace {
 
@@ -71,13 +70,13 @@ void SilentLibraryCase(benchmark::State& state) {
 }
 
 void PtyCase(benchmark::State& state) {
-    bench::PtyMaster pty;
-    if (pty.slave().empty()) {
+    tq8test::Pty pty;
+    if (pty.slavePath.empty()) {
         bench::failCase(state, kPtyCase, "no pseudo-terminal");
         return;
     }
-    bench::ScratchConfigHome configHome;
-    configHome.mapPort(1, pty.slave());
+    tq8test::ConfigHome configHome;
+    configHome.linkPort(1, pty.slavePath);
     tickOpenPort(state, kPtyCase, serial::systemPcomm());
 }
 

@@ -18,7 +18,8 @@
 
 #include "figure_report.h"
 #include "first_paint_probe.h"
-#include "scratch_config.h"
+#include "offscreen.h"
+#include "scratch_ports.h"
 
 extern char** environ;
 
@@ -124,7 +125,7 @@ int main() {
     bench::defaultToOffscreen();
     // The splash program reads no settings, but nothing of a run may touch
     // the user's folder.
-    bench::ScratchConfigHome configHome;
+    tq8test::ConfigHome configHome;
     const std::string folder = ownFolder();
     const std::string splash = folder + "/bench_start_splash";
     const std::string bare = folder + "/bench_start_bare_window";

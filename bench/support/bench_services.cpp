@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "figure_report.h"
-#include "scratch_config.h"
+#include "offscreen.h"
 
 namespace bench {
 

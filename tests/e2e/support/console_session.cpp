@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "apps/tq8t_console/tq8t_profile.h"
 #include "forms/qt_interval_timer.h"
@@ -64,12 +62,10 @@ std::string withCrc(std::string_view frameText) {
     return serial::GetHEXString(frame);
 }
 
-ConsoleSession::ConsoleSession() : hadXdg_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+ConsoleSession::ConsoleSession() {
     ensureApplication();
-    savedXdg_ = qgetenv("XDG_CONFIG_HOME");
-    // libpcomm reads the override folder at each open, the settings store at
-    // each access: both see this folder from here on.
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    // libpcomm reads the override folder (configHome) at each open, the
+    // settings store at each access: both see the folder from here on.
     services.pcomm = &serial::systemPcomm();
     services.ticks = [] { return win::GetTickCount(); };
     services.newTimer = [] { return std::make_unique<forms::QtIntervalTimer>(); };
@@ -81,24 +77,13 @@ ConsoleSession::ConsoleSession() : hadXdg_(qEnvironmentVariableIsSet("XDG_CONFIG
 ConsoleSession::~ConsoleSession() {
     window_.reset();
     sim_.reset();
-    if (hadXdg_) {
-        qputenv("XDG_CONFIG_HOME", savedXdg_);
-    } else {
-        qunsetenv("XDG_CONFIG_HOME");
-    }
 }
 
 void ConsoleSession::start(const std::vector<std::string>& simArgs) {
-    ASSERT_TRUE(configHome.isValid());
     sim_ = std::make_unique<tq8sim::SimHarness>(simArgs);
     ASSERT_TRUE(sim_->ready()) << sim_->error();
 
-    const std::filesystem::path folder = configHome.path().toStdString() + "/pcomm";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    ASSERT_FALSE(error) << error.message();
-    std::filesystem::create_symlink(sim_->ptsPath(), folder / "COM1", error);
-    ASSERT_FALSE(error) << error.message();
+    configHome.linkPort(1, sim_->ptsPath());
 
     window_ = openWindow();
     // Attached after the window's own handler: runs once the bytes are taken.

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +15,7 @@
 #include "console/frm_main.h"
 #include "console/services.h"
 #include "forms/message_box.h"
+#include "scratch_ports.h"
 #include "sim_harness.h"
 #include "win/shell_execute.h"
 
@@ -70,14 +69,12 @@ class ConsoleSession : public ::testing::Test {
     ::testing::AssertionResult decoded(const std::string& frame, int timeoutMs = kReplyMs);
 
     // Settings and the port override live here for the test's length.
-    QTemporaryDir configHome;
+    tq8test::ConfigHome configHome;
     forms::RecordingMessageBoxes messages;
     win::RecordingShell shell;
     Services services;
 
   private:
-    QByteArray savedXdg_;
-    bool hadXdg_;
     std::unique_ptr<tq8sim::SimHarness> sim_;
     std::unique_ptr<frmMain> window_;
     std::vector<std::string> runs_;  // the bytes of every decoding run, as frame text

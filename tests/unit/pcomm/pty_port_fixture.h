@@ -9,36 +9,10 @@
 #include <cstdint>
 #include <string>
 
-// A fresh $XDG_CONFIG_HOME for one test, removed (and the old value put back)
-// at the end.
-class ConfigHome {
-  public:
-    ConfigHome();
-    ~ConfigHome();
-    ConfigHome(const ConfigHome&) = delete;
-    ConfigHome& operator=(const ConfigHome&) = delete;
+#include "scratch_ports.h"
 
-    const std::string& path() const { return path_; }
-    std::string entryPath(std::int32_t port) const;
-    void linkPort(std::int32_t port, const std::string& target) const;
-    void writePort(std::int32_t port, const std::string& content) const;
-
-  private:
-    std::string path_;
-    std::string savedXdg_;
-    bool hadXdg_ = false;
-};
-
-// One pseudo-terminal; only the master stays open.
-struct Pty {
-    Pty();
-    ~Pty();
-    Pty(const Pty&) = delete;
-    Pty& operator=(const Pty&) = delete;
-
-    int master = -1;
-    std::string slavePath;
-};
+using tq8test::ConfigHome;
+using tq8test::Pty;
 
 // Waits at most `ms` for `fd` to have bytes to read.
 bool waitReadable(int fd, int ms = 2000);
