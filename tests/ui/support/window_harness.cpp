@@ -78,11 +78,9 @@ const EditionProfile& legacyRtdProfile() {
     return profile;
 }
 
-WindowHarness::WindowHarness() : hadXdg_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+WindowHarness::WindowHarness() {
     ensureApplication();
     clearBindingFailure();
-    savedXdg_ = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", configDir_.path().toLocal8Bit());
     pcomm.openOnly({});
     services.pcomm = &pcomm;
     services.ticks = clock.source();
@@ -97,11 +95,6 @@ WindowHarness::WindowHarness() : hadXdg_(qEnvironmentVariableIsSet("XDG_CONFIG_H
 }
 
 WindowHarness::~WindowHarness() {
-    if (hadXdg_) {
-        qputenv("XDG_CONFIG_HOME", savedXdg_);
-    } else {
-        qunsetenv("XDG_CONFIG_HOME");
-    }
     clearBindingFailure();
 }
 
@@ -122,8 +115,8 @@ std::string WindowHarness::stored(const std::string& key) const {
 }
 
 QString WindowHarness::settingsFile() const {
-    return configDir_.path() + QStringLiteral("/") + QString::fromLatin1(kSettingsName) +
-           QStringLiteral(".ini");
+    return QString::fromStdString(configHome_.path()) + QStringLiteral("/") +
+           QString::fromLatin1(kSettingsName) + QStringLiteral(".ini");
 }
 
 void WindowHarness::click(frmMain& window, std::string_view name) {

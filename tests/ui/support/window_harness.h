@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QString>
-#include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "forms/manual_timer.h"
 #include "forms/message_box.h"
 #include "tests/support/fake_pcomm.h"
+#include "tests/support/scratch_ports.h"
 #include "win/shell_execute.h"
 #include "win/tick_count.h"
 
@@ -69,9 +69,8 @@ class WindowHarness {
     std::vector<forms::ManualTimer*> timers;  // every timer handed out, in order
 
   private:
-    QTemporaryDir configDir_;
-    QByteArray savedXdg_;
-    bool hadXdg_;
+    // The settings store's folder ($XDG_CONFIG_HOME) while the harness lives.
+    tq8test::ConfigHome configHome_;
 };
 
 }  // namespace console::testing
