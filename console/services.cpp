@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "forms/qt_event_pump.h"
 #include "forms/qt_interval_timer.h"
 
 namespace console {
@@ -22,12 +23,14 @@ std::string executableName() {
 Services productionServices() {
     static forms::QtMessageBoxes messages;
     static win::DesktopShell shell;
+    static forms::QtEventPump events;
     Services services;
     services.pcomm = &serial::systemPcomm();
     services.ticks = [] { return win::GetTickCount(); };
     services.newTimer = [] { return std::make_unique<forms::QtIntervalTimer>(); };
     services.messages = &messages;
     services.shell = &shell;
+    services.events = &events;
     services.settingsName = executableName();
     return services;
 }

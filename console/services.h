@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/event_pump.h"
 #include "forms/interval_timer.h"
 #include "forms/message_box.h"
 #include "link/pcomm_api.h"
@@ -19,6 +20,8 @@ struct Services {
     std::function<std::unique_ptr<forms::IntervalTimer>()> newTimer;
     forms::MessageBoxService* messages = nullptr;
     win::ShellService* shell = nullptr;
+    // Lets pending window events run inside a long step (detection, waits).
+    forms::EventPump* events = nullptr;
     // Name the settings store keeps this program's values under: the
     // executable's file name without extension.
     std::string settingsName;

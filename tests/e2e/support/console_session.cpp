@@ -71,6 +71,7 @@ ConsoleSession::ConsoleSession() {
     services.newTimer = [] { return std::make_unique<forms::QtIntervalTimer>(); };
     services.messages = &messages;
     services.shell = &shell;
+    services.events = &events;
     services.settingsName = "tq8_e2e_test";
 }
 

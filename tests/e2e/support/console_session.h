@@ -15,6 +15,7 @@
 #include "console/frm_main.h"
 #include "console/services.h"
 #include "forms/message_box.h"
+#include "forms/qt_event_pump.h"
 #include "scratch_ports.h"
 #include "sim_harness.h"
 #include "win/shell_execute.h"
@@ -72,6 +73,7 @@ class ConsoleSession : public ::testing::Test {
     tq8test::ConfigHome configHome;
     forms::RecordingMessageBoxes messages;
     win::RecordingShell shell;
+    forms::QtEventPump events;
     Services services;
 
   private:

@@ -91,6 +91,7 @@ WindowHarness::WindowHarness() {
     };
     services.messages = &messages;
     services.shell = &shell;
+    services.events = &events;
     services.settingsName = kSettingsName;
 }
 

@@ -16,6 +16,7 @@
 #include "console/services.h"
 #include "forms/manual_timer.h"
 #include "forms/message_box.h"
+#include "forms/recording_event_pump.h"
 #include "tests/support/fake_pcomm.h"
 #include "tests/support/scratch_ports.h"
 #include "win/shell_execute.h"
@@ -65,6 +66,7 @@ class WindowHarness {
     win::ManualClock clock;
     forms::RecordingMessageBoxes messages;
     win::RecordingShell shell;
+    forms::RecordingEventPump events;
     Services services;
     std::vector<forms::ManualTimer*> timers;  // every timer handed out, in order
 
