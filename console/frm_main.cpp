@@ -13,11 +13,13 @@
 #include "console/entry_guard.h"
 #include "console/main_window_controls.h"
 #include "console/module_baud_list.h"
+#include "console/qt_text.h"
 #include "console/reply_receiver.h"
 #include "console/request_buttons.h"
 #include "console/window_metrics.h"
 #include "forms/message_box.h"
 #include "link/frame_codec.h"
+#include "tools/artwork/artwork_resources.h"
 #include "tq8/build_settings.h"
 
 namespace console {
@@ -26,22 +28,18 @@ namespace {
 
 constexpr std::string_view kBaudListText =
     "300,600,1200,2400,4800,9600,19200,38400,56000,57600,115200";
-constexpr const char* kIconResource = ":/tq8/icon.png";
 constexpr int kReplyDelayMs = 300;
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
 QString mainWindowCaption(const EditionProfile& profile, std::string_view makerUrl) {
-    const QString address = qs(makerUrl);
+    const QString address = toQString(makerUrl);
     QString host = QUrl::fromUserInput(address).host();
     if (host.isEmpty()) {
         host = address;
     }
-    return qs(profile.captionModel) + QLatin1Char(' ') + host.toUpper() + qs(profile.captionSuffix);
+    return toQString(profile.captionModel) + QLatin1Char(' ') + host.toUpper() +
+           toQString(profile.captionSuffix);
 }
 
 frmMain::frmMain(const EditionProfile& profile, Services& services, QWidget* parent)
@@ -71,8 +69,8 @@ void frmMain::setUpWindow() {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(mainWindowCaption(profile_, tq8::kMakerUrl));
     setFont(songFont(kWindowFontPoints));
-    if (QFile::exists(QString::fromLatin1(kIconResource))) {
-        setWindowIcon(QIcon(QString::fromLatin1(kIconResource)));
+    if (QFile::exists(QString::fromLatin1(artwork::kIcon))) {
+        setWindowIcon(QIcon(QString::fromLatin1(artwork::kIcon)));
     }
     // The given size is the client area; the frame lies outside it.
     setFixedSize(twipsToPixels(profile_.windowWidth), twipsToPixels(kWindowHeightTwips));
@@ -106,17 +104,17 @@ void frmMain::wireHandlers() {
     onClick("Command23", [this] { monitor_->clear(); });
 }
 
-GuardedTimer& frmMain::timer(std::string_view name) {
+GuardedTimer* frmMain::timer(std::string_view name) {
     if (name == "timerPCComm") {
-        return *timerPCComm_;
+        return timerPCComm_.get();
     }
     if (name == "Timer1") {
-        return *Timer1_;
+        return Timer1_.get();
     }
     if (name == "Timer2") {
-        return *Timer2_;
+        return Timer2_.get();
     }
-    throw std::out_of_range("no timer named " + std::string(name));
+    return nullptr;
 }
 
 serial::cComm& frmMain::oComm() {

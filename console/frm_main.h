@@ -15,6 +15,7 @@
 #include "console/main_window_timers.h"
 #include "console/monitor_log.h"
 #include "console/port_panel.h"
+#include "console/qt_text.h"
 #include "console/services.h"
 #include "link/ccomm.h"
 #include "link/frame_codec.h"
@@ -57,8 +58,8 @@ class frmMain : public QWidget {
     GuardedTimer& timerPCComm() { return *timerPCComm_; }
     GuardedTimer& Timer1() { return *Timer1_; }
     GuardedTimer& Timer2() { return *Timer2_; }
-    // "timerPCComm", "Timer1" or "Timer2"; throws std::out_of_range otherwise.
-    GuardedTimer& timer(std::string_view name);
+    // "timerPCComm", "Timer1" or "Timer2"; nullptr for any other name.
+    GuardedTimer* timer(std::string_view name);
 
     MonitorLog& monitor() { return *monitor_; }
     PortPanel& portPanel() { return *portPanel_; }
@@ -69,7 +70,7 @@ class frmMain : public QWidget {
     // A control by its name; nullptr when there is none of that type.
     template <typename T = QWidget>
     T* control(std::string_view name) const {
-        return findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        return findChild<T*>(toQString(name));
     }
 
     // Runs handler on every click of the named button, guarded. Returns false

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "console/entry_guard.h"
+#include "console/qt_text.h"
 #include "console/splash_controls.h"
 #include "console/splash_shell_open.h"
 #include "console/window_metrics.h"
@@ -27,10 +28,6 @@ constexpr std::int32_t kCloseTick = 20;
 
 const QColor kUrlHoverColour(0, 0, 255);
 const QColor kUrlRestColour(0, 0, 0);
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void setTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
@@ -59,9 +56,9 @@ frmSplash::frmSplash(const EditionProfile& profile, Services& services, MainWind
       services_(services),
       showMain_(std::move(showMain)),
       title_(profile.deliverable),
-      picture_(qs(profile.splashPicture)) {
+      picture_(toQString(profile.splashPicture)) {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(qs(kSplashCaption));
+    setWindowTitle(toQString(kSplashCaption));
     // A splash-screen window has no task-bar button and is not counted by Qt
     // when the last window closes; this one must end the program when it is
     // the last.
@@ -87,19 +84,19 @@ void frmSplash::buildControls() {
         }
         QWidget* container = this;
         if (!row.container.empty()) {
-            container = findChild<QWidget*>(qs(row.container));
+            container = findChild<QWidget*>(toQString(row.container));
         }
         QWidget* control = nullptr;
         if (row.kind == SplashControlKind::GroupBox) {
-            control = new QGroupBox(qs(row.caption), container);
+            control = new QGroupBox(toQString(row.caption), container);
         } else {
-            auto* label = new QLabel(qs(row.caption), container);
+            auto* label = new QLabel(toQString(row.caption), container);
             if (row.rightAligned) {
                 label->setAlignment(Qt::AlignRight | Qt::AlignTop);
             }
             control = label;
         }
-        control->setObjectName(qs(row.name));
+        control->setObjectName(toQString(row.name));
         if (row.fontPoints > 0) {
             control->setFont(songFont(row.fontPoints));
         }
@@ -138,7 +135,7 @@ void frmSplash::placeAutoSized(QLabel* label) {
 }
 
 void frmSplash::Form_Load() {
-    Label1_->setText(qs(profile_.splashProduct) + QStringLiteral(" V1.0"));
+    Label1_->setText(toQString(profile_.splashProduct) + QStringLiteral(" V1.0"));
 }
 
 void frmSplash::Form_Activate() {

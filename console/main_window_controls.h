@@ -45,17 +45,17 @@ enum class Content {
 enum class TextColor { Default, Blue };
 
 struct ControlRow {
-    std::string_view name;
-    ControlKind kind;
-    std::string_view container;  // empty: the window itself
-    int left;
-    int top;
-    int width;
-    int height;
-    std::string_view text;  // caption, or the initial text of a text box or editable list
-    std::vector<std::string_view> entries;
-    ControlFont font;
-    std::string_view tooltip;
+    std::string_view name{};
+    ControlKind kind{};
+    std::string_view container{};  // empty: the window itself
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::string_view text{};  // caption, or the initial text of a text box or editable list
+    ControlFont font = ControlFont::Window;
+    std::vector<std::string_view> entries{};
+    std::string_view tooltip{};
     bool visible = true;
     EditionRule rule = EditionRule::None;
     Content content = Content::Fixed;

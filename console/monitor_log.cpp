@@ -5,13 +5,15 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "console/qt_text.h"
+
 namespace console {
 
 namespace {
 
 // CR LF, a lone CR or a lone LF each end one line; the widget takes LF.
 QString toWidgetText(std::string_view text) {
-    QString out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString out = toQString(text);
     out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return out;

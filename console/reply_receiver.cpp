@@ -1,9 +1,9 @@
 #include "console/reply_receiver.h"
 
-#include "console/control_updates.h"
+#include "console/apply_send.h"
+#include "console/apply_updates.h"
 #include "console/frm_main.h"
 #include "console/logic/reply_decoder.h"
-#include "console/send_command.h"
 
 namespace console {
 

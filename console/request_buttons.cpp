@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <string>
 
-#include "console/control_updates.h"
+#include "console/apply_send.h"
+#include "console/apply_updates.h"
 #include "console/frm_main.h"
 #include "console/logic/read_requests.h"
 #include "console/logic/write_requests.h"
-#include "console/send_command.h"
 
 namespace console {
 

@@ -7,16 +7,13 @@
 
 #include "apps/common/message_log.h"
 #include "console/frm_main.h"
+#include "console/qt_text.h"
 #include "console/splash_main.h"
 #include "tools/artwork/artwork_resources.h"
 
 namespace apps {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Windows still open when the event loop ends (after a binding error) go
 // before the services they refer to.
@@ -49,7 +46,7 @@ int runConsole(int argc, char** argv, const console::EditionProfile& profile,
     QApplication app(argc, argv);
     // The version only: the display name would change every window caption,
     // and the organisation name would move where Qt keeps per-user files.
-    QCoreApplication::setApplicationVersion(qs(version.fileVersion));
+    QCoreApplication::setApplicationVersion(console::toQString(version.fileVersion));
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(artwork::kIcon)));
 
     console::Services services = console::productionServices();

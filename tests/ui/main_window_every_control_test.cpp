@@ -369,9 +369,13 @@ TEST_F(EveryControlTest, TimersAsDesignedAfterTheLoad) {
     for (const Timer t : {Timer{"timerPCComm", false, 50}, Timer{"Timer1", false, 300},
                           Timer{"Timer2", false, 300}}) {
         SCOPED_TRACE(t.name);
-        EXPECT_EQ(window->timer(t.name).enabled(), t.enabled);
-        EXPECT_EQ(window->timer(t.name).interval(), t.interval);
+        const GuardedTimer* timer = window->timer(t.name);
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->enabled(), t.enabled);
+        EXPECT_EQ(timer->interval(), t.interval);
     }
+    // Any other name is no timer of this window.
+    EXPECT_EQ(window->timer("Timer3"), nullptr);
 }
 
 TEST_F(EveryControlTest, TypedTypeTextNeverBecomesAnEntry) {

@@ -104,7 +104,11 @@ std::unique_ptr<frmMain> WindowHarness::open(const EditionProfile& profile) {
 }
 
 forms::ManualTimer& WindowHarness::manual(frmMain& window, std::string_view name) {
-    return dynamic_cast<forms::ManualTimer&>(window.timer(name).inner());
+    GuardedTimer* timer = window.timer(name);
+    if (timer == nullptr) {
+        throw std::invalid_argument("the window has no timer named " + std::string(name));
+    }
+    return dynamic_cast<forms::ManualTimer&>(timer->inner());
 }
 
 void WindowHarness::store(const std::string& key, const std::string& value) {

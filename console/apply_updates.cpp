@@ -1,28 +1,24 @@
-#include "console/control_updates.h"
+#include "console/apply_updates.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
-#include <stdexcept>
 #include <type_traits>
 #include <variant>
 
 #include "console/frm_main.h"
+#include "console/qt_text.h"
 
 namespace console {
 
 namespace {
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void setText(frmMain& window, const SetText& update) {
     if (auto* box = window.control<QLineEdit>(update.control)) {
-        box->setText(qs(update.text));
+        box->setText(toQString(update.text));
     } else if (auto* list = window.control<QComboBox>(update.control);
                list != nullptr && list->isEditable()) {
-        list->setEditText(qs(update.text));
+        list->setEditText(toQString(update.text));
     }
 }
 
@@ -35,10 +31,9 @@ void selectEntry(frmMain& window, const SelectEntry& update) {
 }
 
 void disableTimer(frmMain& window, const DisableTimer& update) {
-    try {
-        window.timer(update.timer).setEnabled(false);
-    } catch (const std::out_of_range&) {
-        // A timer this window does not have: nothing runs, nothing to stop.
+    // A timer this window does not have: nothing runs, nothing to stop.
+    if (GuardedTimer* timer = window.timer(update.timer)) {
+        timer->setEnabled(false);
     }
 }
 

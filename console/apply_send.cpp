@@ -1,6 +1,6 @@
-#include "console/send_command.h"
+#include "console/apply_send.h"
 
-#include "console/control_updates.h"
+#include "console/apply_updates.h"
 #include "console/frm_main.h"
 #include "console/logic/send_command.h"
 
