@@ -21,6 +21,8 @@ bool listsPort(frmMain& window, const char* entry) {
 
 TEST_F(PortPanelE2E, OpensTheModuleLineByItsNumberAndClosesIt) {
     ASSERT_NO_FATAL_FAILURE(start());
+    // Every other number is blocked: no real line of this machine was tried.
+    EXPECT_EQ(window().control<QComboBox>("ComboPort")->count(), 1);
     EXPECT_FALSE(enabled(window(), "ComboPort"));
     EXPECT_FALSE(enabled(window(), "cmdOpenPort"));
     EXPECT_TRUE(enabled(window(), "cmdClosePort"));

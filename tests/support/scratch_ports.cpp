@@ -11,7 +11,15 @@
 
 namespace tq8test {
 
-ConfigHome::ConfigHome() {
+namespace {
+
+// The numbers libpcomm knows.
+constexpr std::int32_t kFirstPort = 1;
+constexpr std::int32_t kLastPort = 100;
+
+}  // namespace
+
+ConfigHome::ConfigHome(Ports ports) {
     std::string pattern = (std::filesystem::temp_directory_path() / "tq8-config-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a folder from " + pattern);
@@ -22,6 +30,11 @@ ConfigHome::ConfigHome() {
     hadXdg_ = old != nullptr;
     savedXdg_ = hadXdg_ ? old : "";
     setenv("XDG_CONFIG_HOME", path_.c_str(), 1);
+    if (ports == Ports::Blocked) {
+        for (std::int32_t port = kFirstPort; port <= kLastPort; ++port) {
+            blockPort(port);
+        }
+    }
 }
 
 ConfigHome::~ConfigHome() {
@@ -45,7 +58,13 @@ void ConfigHome::linkPort(std::int32_t port, const std::string& target) const {
 }
 
 void ConfigHome::writePort(std::int32_t port, const std::string& content) const {
+    std::error_code ignored;
+    std::filesystem::remove(entryPath(port), ignored);
     std::ofstream(entryPath(port), std::ios::binary) << content;
+}
+
+void ConfigHome::blockPort(std::int32_t port) const {
+    writePort(port, "");
 }
 
 Pty::Pty() {

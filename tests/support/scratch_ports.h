@@ -1,6 +1,13 @@
 // Pseudo-terminals as serial ports, for tests and benchmarks: a private
 // $XDG_CONFIG_HOME whose pcomm folder maps port numbers to devices, and a
 // pseudo-terminal whose master side the caller keeps.
+//
+// No test may open a real serial line of the machine it runs on (opening one
+// raises its modem lines), and libpcomm tries every number from COM1 to
+// COM100 when it lists the ports. So the folder starts with every number
+// blocked: an entry that names no device is refused and never falls back to
+// the built-in numbering. linkPort then opens one number to a line of the
+// test's own.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +15,17 @@
 
 namespace tq8test {
 
-// A fresh, empty $XDG_CONFIG_HOME (with its pcomm folder) for as long as the
-// object lives; then removed, and the variable's old value put back.
+// A fresh $XDG_CONFIG_HOME (with its pcomm folder) for as long as the object
+// lives; then removed, and the variable's old value put back.
 class ConfigHome {
   public:
+    enum class Ports {
+        Blocked,  // every number from COM1 to COM100 has an entry that names no device
+        Unset,    // no entries: the built-in numbering applies (for tests that open nothing)
+    };
+
     // Throws std::runtime_error when the folder cannot be made.
-    ConfigHome();
+    explicit ConfigHome(Ports ports = Ports::Blocked);
     ~ConfigHome();
     ConfigHome(const ConfigHome&) = delete;
     ConfigHome& operator=(const ConfigHome&) = delete;
@@ -25,6 +37,8 @@ class ConfigHome {
     void linkPort(std::int32_t port, const std::string& target) const;
     // COM<port> as a file holding content.
     void writePort(std::int32_t port, const std::string& content) const;
+    // COM<port> as an empty entry: the port does not open.
+    void blockPort(std::int32_t port) const;
 
   private:
     std::string path_;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "console/entry_guard.h"
+#include "tests/support/scratch_ports.h"
 
 namespace {
 
@@ -19,14 +20,15 @@ struct ProgramRun {
 };
 
 // Starts a copy of the program in `dir`, with no library path and no
-// display, each message box written to standard error.
-ProgramRun runCopyIn(const QTemporaryDir& dir) {
+// display, each message box written to standard error, and every port
+// number blocked but those that `config` links.
+ProgramRun runCopyIn(const QTemporaryDir& dir, const tq8test::ConfigHome& config) {
     const QString program = dir.filePath(QStringLiteral("tq8t_console"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("LD_LIBRARY_PATH"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("TQ8_MESSAGE_LOG"), QStringLiteral("1"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(config.path()));
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(dir.path());
@@ -63,7 +65,8 @@ TEST(ProgramStartTest, EndsWithTheBindingStatusNamingWhatIsMissing) {
             ASSERT_TRUE(QFile::copy(QString::fromUtf8(c.library),
                                     dir.filePath(QStringLiteral("libpcomm.so"))));
         }
-        const ProgramRun run = runCopyIn(dir);
+        const tq8test::ConfigHome config;
+        const ProgramRun run = runCopyIn(dir, config);
         ASSERT_TRUE(run.finished) << "still running after 20 s";
         EXPECT_EQ(run.status, QProcess::NormalExit) << run.errors.toStdString();
         EXPECT_EQ(run.code, console::kExitBindingError) << run.errors.toStdString();

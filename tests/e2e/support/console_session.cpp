@@ -91,7 +91,6 @@ void ConsoleSession::start(const std::vector<std::string>& simArgs) {
     window_->Timer1().Timer().attach(
         [this] { runs_.push_back(serial::GetHEXString(window_->arrRecvBuff)); });
     window_->show();
-    // Chosen by text: the machine's own serial ports may come before COM1.
     ASSERT_NO_FATAL_FAILURE(choose("ComboPort", "COM1"));
     ASSERT_NO_FATAL_FAILURE(choose("Combt", "9600"));
     ASSERT_NO_FATAL_FAILURE(click("cmdOpenPort"));

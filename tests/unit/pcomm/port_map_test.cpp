@@ -36,7 +36,7 @@ TEST(FixedDevicePath, BlockEdgesAndNumbersOutside) {
 }
 
 TEST(DevicePathFor, OverrideEntriesComeFirst) {
-    ConfigHome home;
+    ConfigHome home(ConfigHome::Ports::Unset);
     home.linkPort(2, "/dev/pts/42");
     home.linkPort(3, "../devices/line3");
     home.writePort(4, "/dev/ttyUSB9\r\nignored second line\n");
@@ -50,7 +50,7 @@ TEST(DevicePathFor, OverrideEntriesComeFirst) {
 }
 
 TEST(DevicePathFor, BrokenOverrideDoesNotFallBackToAnotherLine) {
-    ConfigHome home;
+    ConfigHome home(ConfigHome::Ports::Unset);
     home.writePort(5, "");
     home.writePort(8, "\n/dev/ttyS1\n");
     std::filesystem::create_directory(home.entryPath(9));
