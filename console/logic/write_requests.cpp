@@ -45,8 +45,9 @@ constexpr std::array kWriteButtons{
     WriteButton{"Command61", {}, ResetGuard, fixed(" 06 01 09 "), 7, {}, true},
 };
 
-// The value digits of a press, or nullopt when the control holds no usable value.
-std::optional<std::string> valueDigits(const WriteButton& row, const WriteInputs& inputs) {
+}  // namespace
+
+std::optional<std::string> writeValueDigits(const WriteButton& row, const WriteInputs& inputs) {
     switch (row.value) {
         case Offset: {
             const std::optional<std::int16_t> tenths = offsetTenths(inputs.text);
@@ -73,8 +74,6 @@ std::optional<std::string> valueDigits(const WriteButton& row, const WriteInputs
     return std::nullopt;
 }
 
-}  // namespace
-
 std::span<const WriteButton> writeButtons() {
     return kWriteButtons;
 }
@@ -95,7 +94,7 @@ RequestPlan writePlan(const WriteButton& row, const WriteInputs& inputs,
         return plan;
     }
     plan.requestCode = row.code;
-    const std::optional<std::string> digits = valueDigits(row, inputs);
+    const std::optional<std::string> digits = writeValueDigits(row, inputs);
     if (!digits) {
         plan.notice = Notice{std::string(row.invalidText), forms::MessageIcon::Information};
         return plan;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "console/edition_profile.h"
@@ -47,6 +49,11 @@ struct WriteInputs {
 std::span<const WriteButton> writeButtons();
 // nullptr for a name that is no write button of this edition.
 const WriteButton* findWriteButton(std::string_view button, const EditionProfile& edition);
+
+// The value digits of a press (those behind the template), or nullopt when the
+// row's control holds no usable value. The set-all requests encode each of
+// their channels with this too.
+std::optional<std::string> writeValueDigits(const WriteButton& row, const WriteInputs& inputs);
 
 // One press, checks in this order: the choice check of the line-setting
 // buttons (refused before the code is stored), the code, the value (its
