@@ -2,11 +2,13 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <array>
 #include <string>
 
 #include "console/apply_send.h"
 #include "console/apply_updates.h"
 #include "console/frm_main.h"
+#include "console/logic/channel_panels.h"
 #include "console/logic/read_requests.h"
 #include "console/logic/write_requests.h"
 
@@ -46,14 +48,41 @@ void pressRead(frmMain& window, const ReadButton& row) {
     runRequestPlan(window, readPlan(row, textOf(window, "Slaveaddr"), window.profile()));
 }
 
+// What a write row reads of its control: the text of a box, the chosen
+// position of a list. The guard writes read no control.
+struct ControlValue {
+    std::string text;
+    int position = -1;
+};
+
+ControlValue valueOf(const frmMain& window, const WriteButton& row) {
+    if (readsListPosition(row.value)) {
+        return {{}, positionOf(window, row.control)};
+    }
+    return {textOf(window, row.control), -1};
+}
+
+WriteInputs inputsOf(std::string_view slaveaddr, const ControlValue& value) {
+    return {.slaveaddr = slaveaddr, .text = value.text, .position = value.position};
+}
+
 void pressWrite(frmMain& window, const WriteButton& row) {
     const std::string slaveaddr = textOf(window, "Slaveaddr");
-    const bool takesPosition = readsListPosition(row.value);
-    // The guard writes read no control.
-    const std::string text = takesPosition ? std::string() : textOf(window, row.control);
-    const int position = takesPosition ? positionOf(window, row.control) : -1;
-    const WriteInputs inputs{.slaveaddr = slaveaddr, .text = text, .position = position};
-    runRequestPlan(window, writePlan(row, inputs, window.profile()));
+    const ControlValue value = valueOf(window, row);
+    runRequestPlan(window, writePlan(row, inputsOf(slaveaddr, value), window.profile()));
+}
+
+// Every channel's control is read as its own set button reads it.
+void pressSetAll(frmMain& window, const ChannelPanel& panel) {
+    const std::string slaveaddr = textOf(window, "Slaveaddr");
+    const auto rows = channelRows(panel);
+    std::array<ControlValue, kChannels> values;
+    std::array<WriteInputs, kChannels> inputs;
+    for (std::size_t n = 0; n < kChannels; ++n) {
+        values[n] = valueOf(window, *rows[n]);
+        inputs[n] = inputsOf(slaveaddr, values[n]);
+    }
+    runRequestPlan(window, setAllPlan(panel, slaveaddr, inputs, window.profile()));
 }
 
 }  // namespace
@@ -78,6 +107,11 @@ void connectRequestButtons(frmMain& window) {
         if (findWriteButton(row.button, window.profile()) != nullptr) {
             window.onClick(row.button, [&window, &row] { pressWrite(window, row); });
         }
+    }
+    for (const ChannelPanel& panel : channelPanels()) {
+        window.onClick(panel.setAllButton, [&window, &panel] { pressSetAll(window, panel); });
+        window.onClick(panel.resetButton,
+                       [&window, &panel] { runRequestPlan(window, resetPlan(panel)); });
     }
 }
 
