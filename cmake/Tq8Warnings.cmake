@@ -1,4 +1,4 @@
-# Warnings for every target of ours; applied through tq8_set_warnings().
+# Warnings for every target of ours: each links tq8_warnings (PRIVATE).
 add_library(tq8_warnings INTERFACE)
 target_compile_options(tq8_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local)
 # g++ 12 at -O3 reports overlapping copies inside std::string's own operator+

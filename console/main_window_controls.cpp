@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QString>
 #include <map>
+#include <span>
 
 #include "console/edition_profile.h"
+#include "console/logic/list_entries.h"
 #include "console/monitor_log.h"
 #include "console/qt_text.h"
 #include "console/window_metrics.h"
@@ -25,9 +27,6 @@ using F = ControlFont;
 const std::vector<std::string_view> kPcBaudEntries{"300",   "600",   "1200",  "2400",
                                                    "4800",  "9600",  "19200", "38400",
                                                    "43000", "56000", "57600", "115200"};
-const std::vector<std::string_view> kModuleBaudEntries{"不支持", "不支持", "1200",  "2400",
-                                                       "4800",   "9600",   "19200", "38400",
-                                                       "43000",  "56000",  "57600", "115200"};
 
 constexpr std::string_view kMonitorIntro =
     "本软件不支持43000波特率\r\n"
@@ -36,6 +35,10 @@ constexpr std::string_view kMonitorIntro =
     "正负温测量，温度精确到一位小数点\r\n";
 
 constexpr std::string_view kOffsetTip = "设置范围为(-12.8~12.7)";
+
+std::vector<std::string_view> entriesOf(std::span<const std::string_view> entries) {
+    return {entries.begin(), entries.end()};
+}
 
 // A control's place in its container, in twips.
 struct Box {
@@ -235,7 +238,8 @@ std::vector<ControlRow> makeRows() {
 
         // The module's baud rate.
         button("Command6", "Frame7", {120, 360, 735, 375}, "设置"),
-        fixedList("bt", "Frame7", {960, 360, 1215, 330}, kModuleBaudEntries, "不支持43000"),
+        fixedList("bt", "Frame7", {960, 360, 1215, 330}, entriesOf(kModuleBaudEntries),
+                  "不支持43000"),
         button("Command7", "Frame7", {2280, 360, 735, 375}, "读取"),
 
         // The module's own temperature.
@@ -248,13 +252,13 @@ std::vector<ControlRow> makeRows() {
 
         // The module's stop bits.
         button("Command64", "Frame24", {120, 360, 735, 375}, "设置"),
-        fixedList("usart_stop", "Frame24", {960, 360, 1215, 330}, {"1.0", "1.5", "2.0"},
+        fixedList("usart_stop", "Frame24", {960, 360, 1215, 330}, entriesOf(kModuleStopBitEntries),
                   "PC端不支持1.5，可使用2.0停止位测试"),
         button("Command65", "Frame24", {2280, 360, 735, 375}, "读取"),
 
         // The module's parity.
         button("Command60", "Frame23", {120, 240, 735, 375}, "设置"),
-        fixedList("usart_PS", "Frame23", {960, 240, 1455, 330}, {"NONE", "ODD", "EVEN"}),
+        fixedList("usart_PS", "Frame23", {960, 240, 1455, 330}, entriesOf(kModuleParityEntries)),
         button("Command57", "Frame23", {2520, 240, 735, 375}, "读取"),
     };
 }

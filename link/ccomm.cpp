@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "link/global.h"
 
@@ -20,6 +23,30 @@ double bitTimeMs(std::int32_t reportedRate) {
         return 1.0;
     }
     return std::max(1000.0 / reportedRate, 1.0);
+}
+
+// OpenComm's parity argument 0, 1, 2 stands for these rows of the parity table.
+constexpr std::string_view kParityArguments[] = {"None", "Odd", "Even"};
+
+// OpenComm's stop-bit argument is the row of the stop-bit table ("1", "2");
+// nothing for an argument outside its rows.
+std::optional<std::int16_t> stopBitsCodeOf(std::int32_t StopBit) {
+    if (StopBit < 0 || static_cast<std::size_t>(StopBit) >= std::size(Global::kStopBitsTable)) {
+        return std::nullopt;
+    }
+    return Global::kStopBitsTable[StopBit].code;
+}
+
+std::optional<std::int16_t> parityCodeOf(std::int32_t Parity) {
+    if (Parity < 0 || static_cast<std::size_t>(Parity) >= std::size(kParityArguments)) {
+        return std::nullopt;
+    }
+    for (const Global::CodeRow& row : Global::kParityTable) {
+        if (row.name == kParityArguments[Parity]) {
+            return row.code;
+        }
+    }
+    return std::nullopt;
 }
 
 // Nearest whole number, halves to even (the default rounding mode).
@@ -81,18 +108,9 @@ std::int32_t cComm::OpenComm(std::int32_t ComPort, std::int32_t Baudrate, std::i
     }
     settings_.PortNo = ComPort;
     settings_.BaudCode = static_cast<std::int16_t>(Global::GetBaudCode(Baudrate));
-    if (StopBit == 0) {
-        settings_.StopBitsCode = 0;
-    } else if (StopBit == 1) {
-        settings_.StopBitsCode = 4;
-    }
-    if (Parity == 0) {
-        settings_.ParityCode = 0;
-    } else if (Parity == 1) {
-        settings_.ParityCode = 8;
-    } else if (Parity == 2) {
-        settings_.ParityCode = 24;
-    }
+    // An argument outside the tables leaves the code as it was.
+    settings_.StopBitsCode = stopBitsCodeOf(StopBit).value_or(settings_.StopBitsCode);
+    settings_.ParityCode = parityCodeOf(Parity).value_or(settings_.ParityCode);
     if (settings_.BaudCode == -1) {
         return 3;
     }
@@ -117,7 +135,8 @@ bool cComm::SetPortParams() {
     if (api_.sio_ioctl(port, settings_.BaudCode, mode) != 0) {
         return false;
     }
-    const std::int32_t flow = (settings_.HwFlow == 1 ? 3 : 0) | (settings_.SwFlow == 1 ? 12 : 0);
+    const std::int32_t flow = (settings_.HwFlow == 1 ? Global::kHwFlowCode : 0) |
+                              (settings_.SwFlow == 1 ? Global::kSwFlowCode : 0);
     if (api_.sio_flowctrl(port, flow) != 0) {
         return false;
     }

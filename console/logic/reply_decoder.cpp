@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "console/logic/list_entries.h"
 #include "console/logic/module_baud_rule.h"
 #include "console/logic/send_command.h"
 #include "tq8/build_settings.h"
@@ -21,7 +22,7 @@ constexpr std::array kDecodeSteps{
     // block read from register 0x0000; no request stores code 1
     DecodeStep{1, Temperature, "CH1", 3, " 错误"},
     DecodeStep{1, Number, "fhGPRSaddr", 5},
-    DecodeStep{1, ListByte, "bt", 9},
+    DecodeStep{1, ModuleBaud, "bt", 9},
     DecodeStep{1, Offset, "just1", 11},
     DecodeStep{1, StopTimer, "Timer2", 0},
     // live temperatures
@@ -46,7 +47,7 @@ constexpr std::array kDecodeSteps{
     // module settings
     DecodeStep{8, Temperature, "NtcTemp", 3},
     DecodeStep{9, Number, "fhGPRSaddr", 3},
-    DecodeStep{10, ListByte, "bt", 3},
+    DecodeStep{10, ModuleBaud, "bt", 3},
     DecodeStep{15, Number, "random_ID", 3},
     DecodeStep{50, ListByte, "usart_stop", 3},
     DecodeStep{51, ListByte, "usart_PS", 3},
@@ -88,22 +89,23 @@ constexpr std::array kDecodeSteps{
 
 struct ListSize {
     std::string_view control;
-    int entries;  // 0: the edition's sensor-type list
+    std::size_t entries;
 };
 
 constexpr std::array kListSizes{
-    ListSize{"bt", 12},
-    ListSize{"usart_stop", 3},
-    ListSize{"usart_PS", 3},
+    ListSize{"bt", kModuleBaudEntries.size()},
+    ListSize{"usart_stop", kModuleStopBitEntries.size()},
+    ListSize{"usart_PS", kModuleParityEntries.size()},
 };
 
-int listEntries(std::string_view control, const EditionProfile& edition) {
+// Any other list is a sensor-type list, whose entries are the edition's.
+std::size_t listEntries(std::string_view control, const EditionProfile& edition) {
     for (const ListSize& list : kListSizes) {
         if (list.control == control) {
             return list.entries;
         }
     }
-    return static_cast<int>(edition.sensorTypes.size());
+    return edition.sensorTypes.size();
 }
 
 // Runs one step on a reply that holds both of its bytes.
@@ -126,12 +128,13 @@ void runStep(const DecodeStep& step, std::uint8_t high, std::uint8_t low,
             out.updates.push_back(SetText{step.control, numberText(static_cast<unsigned>(word))});
             return;
         case ListWord:
-        case ListByte: {
+        case ListByte:
+        case ModuleBaud: {
             const int position = step.kind == ListWord ? word : low;
-            if (position >= listEntries(step.control, edition)) {
+            if (static_cast<std::size_t>(position) >= listEntries(step.control, edition)) {
                 return;
             }
-            const int shown = step.control == "bt" ? moduleBaudPosition(position) : position;
+            const int shown = step.kind == ModuleBaud ? moduleBaudPosition(position) : position;
             out.updates.push_back(SelectEntry{step.control, shown});
             return;
         }

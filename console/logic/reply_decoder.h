@@ -35,6 +35,7 @@ enum class StepKind {
     Number,       // number text of the unsigned word
     ListWord,     // list position = the whole word
     ListByte,     // list position = the low byte; the high byte is not read
+    ModuleBaud,   // as ListByte into bt, whose "43000" shows as "9600"
     ResetCheck,   // "复位成功" when the word equals the reset guard value
     StopTimer,    // disables the named timer; reads no bytes
 };

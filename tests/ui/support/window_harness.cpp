@@ -127,7 +127,9 @@ QString WindowHarness::settingsFile() const {
 void WindowHarness::click(frmMain& window, std::string_view name) {
     auto* button = window.control<QAbstractButton>(name);
     ASSERT_NE(button, nullptr) << name;
-    // A hidden or disabled button takes no mouse click, as on screen.
+    // A disabled button takes no click, as on screen. A hidden one is still
+    // pressed: that is how a test reaches the routine behind a button the
+    // layout hides.
     if (button->isEnabled()) {
         button->click();
     }
