@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/common/message_log.h"
+#include "apps/editions/version_table.h"
 #include "console/frm_main.h"
 #include "console/qt_text.h"
 #include "console/splash_main.h"
@@ -41,18 +42,22 @@ console::MainWindowFactory mainWindowFactory(const console::EditionProfile& prof
     };
 }
 
-int runConsole(int argc, char** argv, const console::EditionProfile& profile,
-               const VersionInfo& version) {
-    QApplication app(argc, argv);
+void prepareApplication(const Edition& edition) {
     // The version only: the display name would change every window caption,
     // and the organisation name would move where Qt keeps per-user files.
-    QCoreApplication::setApplicationVersion(console::toQString(version.fileVersion));
+    QCoreApplication::setApplicationVersion(
+        console::toQString(versionString(edition.column, "FileVersion")));
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(artwork::kIcon)));
+}
+
+int runConsole(int argc, char** argv, const Edition& edition) {
+    QApplication app(argc, argv);
+    prepareApplication(edition);
 
     console::Services services = console::productionServices();
     services.messages = chooseMessageBoxes(services.messages);
 
-    console::Main(profile, services, mainWindowFactory(profile, services));
+    console::Main(edition.profile, services, mainWindowFactory(edition.profile, services));
     const int status = app.exec();
     deleteRemainingWindows();
     return status;

@@ -2,7 +2,7 @@
 // object, the platform services, the start-up routine and the event loop.
 #pragma once
 
-#include "apps/common/version_info.h"
+#include "apps/editions/editions.h"
 #include "console/edition_profile.h"
 #include "console/frm_splash.h"
 #include "console/services.h"
@@ -14,10 +14,13 @@ namespace apps {
 console::MainWindowFactory mainWindowFactory(const console::EditionProfile& profile,
                                              console::Services& services);
 
+// What the application shows of the edition before its first window: its
+// version and the window icon. Needs the application object.
+void prepareApplication(const Edition& edition);
+
 // Runs one edition until its last window has closed; returns the exit status
 // (console::kExitBindingError when the serial library or a routine of it is
 // missing).
-int runConsole(int argc, char** argv, const console::EditionProfile& profile,
-               const VersionInfo& version);
+int runConsole(int argc, char** argv, const Edition& edition);
 
 }  // namespace apps

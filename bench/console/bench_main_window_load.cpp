@@ -11,7 +11,7 @@
 #include <exception>
 #include <memory>
 
-#include "apps/tq8t_console/tq8t_profile.h"
+#include "apps/editions/editions.h"
 #include "bench_services.h"
 #include "console/frm_main.h"
 #include "figure_report.h"
@@ -28,7 +28,7 @@ double firstLoadMs() {
     forms::RecordingMessageBoxes messages;
     console::Services services = bench::benchServices(messages);
     const auto start = std::chrono::steady_clock::now();
-    auto window = std::make_unique<console::frmMain>(tq8tProfile(), services);
+    auto window = std::make_unique<console::frmMain>(apps::profileNamed("tq8t_console"), services);
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
@@ -38,7 +38,8 @@ void LoadCase(benchmark::State& state) {
     console::Services services = bench::benchServices(messages);
     std::size_t ports = 0;
     for (auto _ : state) {
-        auto window = std::make_unique<console::frmMain>(tq8tProfile(), services);
+        auto window =
+            std::make_unique<console::frmMain>(apps::profileNamed("tq8t_console"), services);
         state.PauseTiming();
         if (const auto* list = window->control<QComboBox>("ComboPort")) {
             ports = static_cast<std::size_t>(list->count());

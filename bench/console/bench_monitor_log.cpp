@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/tq8t_console/tq8t_profile.h"
+#include "apps/editions/editions.h"
 #include "bench_services.h"
 #include "console/frm_main.h"
 #include "console/monitor_log.h"
@@ -48,7 +48,7 @@ int measure() {
     tq8test::ConfigHome configHome;
     forms::RecordingMessageBoxes messages;
     console::Services services = bench::benchServices(messages);
-    console::frmMain window(tq8tProfile(), services);
+    console::frmMain window(apps::profileNamed("tq8t_console"), services);
     window.show();
     QCoreApplication::processEvents();
 

@@ -33,7 +33,7 @@
 #include <thread>
 #include <vector>
 
-#include "apps/tq8t_console/tq8t_profile.h"
+#include "apps/editions/editions.h"
 #include "bench_services.h"
 #include "console/frm_main.h"
 #include "figure_report.h"
@@ -201,7 +201,7 @@ int measure() {
     forms::RecordingMessageBoxes messages;
     console::Services services = bench::benchServices(messages);
     services.newTimer = [] { return std::make_unique<bench::StampedTimer>(); };
-    console::frmMain window(tq8tProfile(), services);
+    console::frmMain window(apps::profileNamed("tq8t_console"), services);
     window.show();
     QCoreApplication::processEvents();
     auto* timer1 = dynamic_cast<bench::StampedTimer*>(&window.Timer1().inner());

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/tq8t_console/tq8t_profile.h"
+#include "apps/editions/editions.h"
 #include "support/window_harness.h"
 
 // Readable failures: places and texts as text, not as bytes.
@@ -292,7 +292,7 @@ class EveryControlTest : public ::testing::Test {
   protected:
     void SetUp() override {
         h.pcomm.openOnly({1});
-        window = h.open(tq8tProfile());
+        window = h.open(apps::profileNamed("tq8t_console"));
         // As the user meets it: shown, polished by its style, focus given.
         window->show();
         QCoreApplication::processEvents();

@@ -9,7 +9,7 @@
 #include <QStyleOptionGroupBox>
 #include <memory>
 
-#include "apps/tq8t_console/tq8t_profile.h"
+#include "apps/editions/editions.h"
 #include "console/frm_splash.h"
 #include "support/window_harness.h"
 
@@ -20,7 +20,7 @@ class SplashEveryControlTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SplashAutoClose = false;
-        splash = std::make_unique<frmSplash>(tq8tProfile(), h.services,
+        splash = std::make_unique<frmSplash>(apps::profileNamed("tq8t_console"), h.services,
                                              [] { return static_cast<QWidget*>(nullptr); });
         splash->setAttribute(Qt::WA_DeleteOnClose, false);
     }

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "apps/tq8t_console/tq8t_profile.h"
+#include "apps/editions/editions.h"
 #include "console/entry_guard.h"
 #include "console/frm_splash.h"
 #include "console/splash_main.h"
@@ -34,7 +34,8 @@ forms::ManualTimer& timerOf(frmSplash& splash) {
 
 TEST(SplashExitTest, ClosingTheSplashBeforeTheMainWindowEndsTheProgram) {
     testing::WindowHarness h;
-    QPointer<frmSplash> splash = Main(tq8tProfile(), h.services, [] { return nullptr; });
+    QPointer<frmSplash> splash =
+        Main(apps::profileNamed("tq8t_console"), h.services, [] { return nullptr; });
     QTimer::singleShot(0, [&] { QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(50, 50)); });
     EXPECT_EQ(runUntilTheProgramEnds(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -44,10 +45,11 @@ TEST(SplashExitTest, ClosingTheSplashBeforeTheMainWindowEndsTheProgram) {
 TEST(SplashExitTest, MissingSerialRoutineInTheMainWindowLoadIsReportedAndEndsTheProgram) {
     testing::WindowHarness h;
     int loads = 0;
-    QPointer<frmSplash> splash = Main(tq8tProfile(), h.services, [&]() -> QWidget* {
-        ++loads;
-        throw serial::PcommBindingError("no routine sio_open in libpcomm.so");
-    });
+    QPointer<frmSplash> splash =
+        Main(apps::profileNamed("tq8t_console"), h.services, [&]() -> QWidget* {
+            ++loads;
+            throw serial::PcommBindingError("no routine sio_open in libpcomm.so");
+        });
     for (int i = 0; i < 15; ++i) {
         timerOf(*splash).fire();
     }

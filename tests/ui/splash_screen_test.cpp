@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "apps/tq8t_console/tq8t_profile.h"
+#include "apps/editions/editions.h"
 #include "console/frm_splash.h"
 #include "console/splash_main.h"
 #include "splash_app_environment.h"
@@ -40,7 +40,8 @@ class SplashTest : public ::testing::Test {
 
     // Main as the program runs it, with a recorder for the main window.
     frmSplash* start() {
-        splash = Main(tq8tProfile(), h.services, [this] { return openMain(); });
+        splash =
+            Main(apps::profileNamed("tq8t_console"), h.services, [this] { return openMain(); });
         return splash;
     }
 
@@ -80,7 +81,8 @@ class SplashTest : public ::testing::Test {
 
 TEST_F(SplashTest, WindowAndControlsAsDesigned) {
     SplashAutoClose = false;
-    splash = new frmSplash(tq8tProfile(), h.services, [this] { return openMain(); });
+    splash = new frmSplash(apps::profileNamed("tq8t_console"), h.services,
+                           [this] { return openMain(); });
 
     EXPECT_EQ(splash->windowType(), Qt::SplashScreen);  // no task-bar button
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -136,7 +138,8 @@ TEST_F(SplashTest, WindowAndControlsAsDesigned) {
 TEST_F(SplashTest, PictureFillsTheWindowFromTheTopLeftCorner) {
     start();
     const QImage picture(
-        QString::fromUtf8(tq8tProfile().splashPicture.data(), tq8tProfile().splashPicture.size()));
+        QString::fromUtf8(apps::profileNamed("tq8t_console").splashPicture.data(),
+                          apps::profileNamed("tq8t_console").splashPicture.size()));
     ASSERT_EQ(picture.size(), QSize(800, 641));
     const QImage shown = splash->grab().toImage();
     for (const QPoint p : {QPoint(0, 0), QPoint(400, 300), QPoint(120, 520), QPoint(799, 640)}) {
@@ -171,7 +174,7 @@ TEST_F(SplashTest, MainWindowAtTheFifteenthTickAndSplashClosedAtTheTwentieth) {
 TEST_F(SplashTest, TicksDueWhileTheMainWindowLoadsAreNotMadeUp) {
     // Inside the 15th tick a box of the main window's load runs an event loop
     // in which the splash timer falls due again.
-    splash = Main(tq8tProfile(), h.services, [this] {
+    splash = Main(apps::profileNamed("tq8t_console"), h.services, [this] {
         tick(3);
         return openMain();
     });
@@ -188,7 +191,8 @@ TEST_F(SplashTest, FirstShowStartsTheTimerOnlyWhileAutoCloseIsSet) {
     for (const bool autoClose : {true, false}) {
         SCOPED_TRACE(autoClose);
         SplashAutoClose = autoClose;
-        splash = new frmSplash(tq8tProfile(), h.services, [this] { return openMain(); });
+        splash = new frmSplash(apps::profileNamed("tq8t_console"), h.services,
+                               [this] { return openMain(); });
         NoActivation noActivation;  // a window manager that leaves the splash inactive
         splash->installEventFilter(&noActivation);
         splash->show();

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "apps/tq8t_console/tq8t_profile.h"
+#include "apps/editions/editions.h"
 #include "forms/qt_interval_timer.h"
 #include "link/frame_codec.h"
 #include "link/pcomm_api.h"
@@ -98,7 +98,7 @@ void ConsoleSession::start(const std::vector<std::string>& simArgs) {
 }
 
 std::unique_ptr<frmMain> ConsoleSession::openWindow() {
-    return std::make_unique<frmMain>(tq8tProfile(), services);
+    return std::make_unique<frmMain>(apps::profileNamed("tq8t_console"), services);
 }
 
 void ConsoleSession::closeWindow() {

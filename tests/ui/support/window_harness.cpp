@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "apps/tq8t_console/tq8t_profile.h"
+#include "apps/editions/editions.h"
 #include "console/entry_guard.h"
 #include "win/settings_store.h"
 
@@ -45,37 +45,12 @@ QString shownText(const QWidget* widget) {
     return {};
 }
 
-// The thermocouple edition as the program builds it.
 const EditionProfile& thermocoupleProfile() {
-    return tq8tProfile();
+    return apps::profileNamed("tq8t_console");
 }
 
 const EditionProfile& legacyRtdProfile() {
-    static const EditionProfile profile{
-        .deliverable = "tq8r_console",
-        .captionModel = "TQ8-R 热电偶型 调试软件",
-        .captionSuffix = "",
-        .splashProduct = "TQ8-R 温度变送模块调试软件 Corvane",
-        .splashPicture = "",
-        .sensorTypes = {"PT100", "PT1000"},
-        .showModuleTemperature = false,
-        .hasReset = false,
-        .registerMap = RegisterMap::Legacy,
-        .windowWidth = 10365,
-        .placements =
-            {
-                {"Frame15", 7560, 960, {}, {}},
-                {"Command59", 8760, 1080, {}, {}},
-                {"Frame4", 6600, 1980, {}, {}},
-                {"Frame6", 6600, 6600, {}, {}},
-                {"Frame23", 6600, 7560, 3375, 855},
-                {"Command23", 8730, 8610, {}, {}},
-                {"txtMonitor", 225, 8520, 9690, 1605},
-                {"Command4", 6120, 840, {}, {}},
-                {"Command5", 6600, 1395, {}, {}},
-            },
-    };
-    return profile;
+    return apps::profileNamed("tq8r_console");
 }
 
 WindowHarness::WindowHarness() {

@@ -27,8 +27,8 @@ namespace console::testing {
 // The Qt application every widget test needs; created on first use.
 void ensureApplication();
 
-// A thermocouple edition as tq8t_console is built, and a legacy RTD edition
-// as tq8r_console: no reset button, module temperature hidden, other places.
+// The profiles of tq8t_console and of tq8r_console (the legacy RTD edition:
+// no reset button, module temperature hidden, other places).
 const EditionProfile& thermocoupleProfile();
 const EditionProfile& legacyRtdProfile();
 

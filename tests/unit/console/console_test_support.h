@@ -1,5 +1,5 @@
-// Shared by the console logic tests: the three editions as the logic sees
-// them, frames from hexadecimal literals, and readable failure output.
+// Shared by the console logic tests: the three editions, frames from hexadecimal literals, and
+// readable failure output.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,44 +7,27 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
+#include "apps/editions/editions.h"
 #include "console/edition_profile.h"
 #include "console/logic/control_update.h"
 #include "link/frame_codec.h"
 
 namespace console {
 
-// Only what the request and reply logic reads of an edition.
-inline EditionProfile makeEdition(std::string_view deliverable,
-                                  std::vector<std::string_view> sensorTypes, bool hasReset,
-                                  RegisterMap registerMap) {
-    EditionProfile edition{};
-    edition.deliverable = deliverable;
-    edition.sensorTypes = std::move(sensorTypes);
-    edition.hasReset = hasReset;
-    edition.registerMap = registerMap;
-    return edition;
-}
-
+// The editions as the programs are built with them.
 inline const EditionProfile& thermocoupleEdition() {
-    static const EditionProfile edition = makeEdition(
-        "tq8t_console", {"K", "J", "R", "S", "T", "E", "B", "N"}, true, RegisterMap::Current);
-    return edition;
+    return apps::profileNamed("tq8t_console");
 }
 
 inline const EditionProfile& rtdEdition() {
-    static const EditionProfile edition =
-        makeEdition("tq8r2_console", {"PT100", "PT1000"}, true, RegisterMap::Current);
-    return edition;
+    return apps::profileNamed("tq8r2_console");
 }
 
 inline const EditionProfile& legacyEdition() {
-    static const EditionProfile edition =
-        makeEdition("tq8r_console", {"PT100", "PT1000"}, false, RegisterMap::Legacy);
-    return edition;
+    return apps::profileNamed("tq8r_console");
 }
 
 inline serial::Frame bytes(std::string_view hex) {
