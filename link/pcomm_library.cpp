@@ -2,6 +2,7 @@
 // lazily: the file is loaded at the first call of any routine, and each
 // routine is looked up by its name at its own first call and then kept.
 #include <bit>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,9 +13,12 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+
+#include "link/shared_object_check.h"
 #endif
 
 namespace serial {
@@ -45,6 +49,12 @@ void closeLibrary(LibraryHandle lib) {
 std::string lastLoadError() {
     return "error " + std::to_string(GetLastError());
 }
+bool standsThere(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+std::optional<std::string> fileProblem(const std::string&) {
+    return std::nullopt;
+}
 constexpr char kSeparator = '\\';
 #else
 constexpr const char* kSystemLibrary = "libpcomm.so";
@@ -74,6 +84,14 @@ void closeLibrary(LibraryHandle lib) {
 std::string lastLoadError() {
     const char* text = dlerror();
     return text != nullptr ? text : "unknown error";
+}
+// Anything under that name, a dangling link included: it is the file meant.
+bool standsThere(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+std::optional<std::string> fileProblem(const std::string& path) {
+    return sharedObjectProblem(path);
 }
 constexpr char kSeparator = '/';
 #endif
@@ -125,29 +143,52 @@ class LibraryPcomm final : public PcommApi {
     }
 
   private:
-    // Loads the file on the first call: beside the program first, then
-    // wherever the system's library search finds it. A failed load is tried
-    // again at the next call.
+    // Loads the file on the first call: the one beside the program when one
+    // stands there (its failure is the one reported), else wherever the
+    // system's library search finds it. A failed load is tried again at the
+    // next call.
     LibraryHandle library() {
-        if (lib_ != nullptr) {
-            return lib_;
-        }
-        if (libraryName_.find(kSeparator) != std::string::npos) {
-            lib_ = openLibrary(libraryName_);
-        } else {
-            const std::string folder = executableFolder();
-            if (!folder.empty()) {
-                lib_ = openLibrary(folder + libraryName_);
-            }
-            if (lib_ == nullptr) {
-                lib_ = openLibrary(libraryName_);
-            }
-        }
         if (lib_ == nullptr) {
-            throw PcommBindingError("cannot load the serial-port library " + libraryName_ + ": " +
-                                    lastLoadError());
+            lib_ = load();
         }
         return lib_;
+    }
+
+    LibraryHandle load() const {
+        if (libraryName_.find(kSeparator) != std::string::npos) {
+            return loadFile(libraryName_);
+        }
+        const std::string folder = executableFolder();
+        if (!folder.empty() && standsThere(folder + libraryName_)) {
+            return loadFile(folder + libraryName_);
+        }
+        LibraryHandle lib = openLibrary(libraryName_);
+        if (lib == nullptr) {
+            throw loadError(libraryName_, lastLoadError());
+        }
+        return lib;
+    }
+
+    // A file the loader is not handed unless it is whole: a truncated one
+    // would end the program with a bus error at its first touch.
+    static LibraryHandle loadFile(const std::string& path) {
+        if (const std::optional<std::string> problem = fileProblem(path)) {
+            throw loadError(path, *problem);
+        }
+        LibraryHandle lib = openLibrary(path);
+        if (lib == nullptr) {
+            std::string reason = lastLoadError();
+            // The loader's text starts with the path, which the message names already.
+            if (reason.starts_with(path + ": ")) {
+                reason.erase(0, path.size() + 2);
+            }
+            throw loadError(path, reason);
+        }
+        return lib;
+    }
+
+    static PcommBindingError loadError(const std::string& name, const std::string& reason) {
+        return PcommBindingError("cannot load the serial-port library " + name + ": " + reason);
     }
 
     template <typename Fn>
