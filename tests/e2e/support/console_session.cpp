@@ -62,7 +62,7 @@ std::string withCrc(std::string_view frameText) {
     return serial::GetHEXString(frame);
 }
 
-ConsoleSession::ConsoleSession() {
+ConsoleSession::ConsoleSession() : profile_(&apps::profileNamed("tq8t_console")) {
     ensureApplication();
     // libpcomm reads the override folder (configHome) at each open, the
     // settings store at each access: both see the folder from here on.
@@ -98,7 +98,7 @@ void ConsoleSession::start(const std::vector<std::string>& simArgs) {
 }
 
 std::unique_ptr<frmMain> ConsoleSession::openWindow() {
-    return std::make_unique<frmMain>(apps::profileNamed("tq8t_console"), services);
+    return std::make_unique<frmMain>(*profile_, services);
 }
 
 void ConsoleSession::closeWindow() {

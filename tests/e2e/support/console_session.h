@@ -35,6 +35,9 @@ class ConsoleSession : public ::testing::Test {
     // COM1 at 9600 with the window's own buttons. Fails the test (fatally) when
     // any step does not come about.
     void start(const std::vector<std::string>& simArgs = {});
+    // The edition whose window start() and openWindow() open; the
+    // thermocouple edition unless a test chooses another before start().
+    void useEdition(const EditionProfile& profile) { profile_ = &profile; }
     // A further window over the same services, its load run.
     std::unique_ptr<frmMain> openWindow();
     // Closes the window as the user does, then lets it go.
@@ -77,6 +80,7 @@ class ConsoleSession : public ::testing::Test {
     Services services;
 
   private:
+    const EditionProfile* profile_;
     std::unique_ptr<tq8sim::SimHarness> sim_;
     std::unique_ptr<frmMain> window_;
     std::vector<std::string> runs_;  // the bytes of every decoding run, as frame text
