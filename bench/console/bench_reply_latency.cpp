@@ -11,17 +11,14 @@
 // the start of the Timer1 tick that decodes the reply to CH1's text changing.
 // The module waits a random 0-60 ms before answering, so that the tries fall
 // on every phase of the receive poll.
-#include <poll.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -29,15 +26,16 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "apps/editions/editions.h"
-#include "bench_services.h"
 #include "console/frm_main.h"
 #include "figure_report.h"
-#include "scratch_ports.h"
+#include "master_reader.h"
+#include "pty_console.h"
 #include "stamped_timer.h"
 
 namespace {
@@ -60,13 +58,8 @@ double msBetween(Clock::time_point from, Clock::time_point to) {
 // pause, and keeps the time each reply's last byte was written.
 class ModuleThread {
   public:
-    explicit ModuleThread(int fd) : fd_(fd), thread_([this] { run(); }) {}
-    ~ModuleThread() {
-        stop_ = true;
-        thread_.join();
-    }
-    ModuleThread(const ModuleThread&) = delete;
-    ModuleThread& operator=(const ModuleThread&) = delete;
+    explicit ModuleThread(int fd)
+        : fd_(fd), reader_(fd, [this](std::span<const unsigned char> bytes) { take(bytes); }) {}
 
     std::optional<Clock::time_point> lastReplyWritten() const {
         std::lock_guard lock(mutex_);
@@ -78,42 +71,30 @@ class ModuleThread {
     }
 
   private:
-    void run() {
-        std::mt19937 random(20240531);
-        std::uniform_int_distribution<int> pauseMs(0, 60);
-        std::vector<unsigned char> received;
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (poll(&p, 1, 20) <= 0 || (p.revents & POLLIN) == 0) {
-                continue;
-            }
-            unsigned char buf[256];
-            const ssize_t n = read(fd_, buf, sizeof buf);
-            if (n <= 0) {
-                continue;
-            }
-            received.insert(received.end(), buf, buf + n);
-            if (received.size() < sizeof kRequest ||
-                !std::equal(std::end(kRequest) - sizeof kRequest, std::end(kRequest),
-                            received.end() - sizeof kRequest)) {
-                continue;
-            }
-            received.clear();
-            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs(random)));
-            const ssize_t sent = write(fd_, kReply, sizeof kReply);
-            const Clock::time_point at = Clock::now();
-            if (sent == static_cast<ssize_t>(sizeof kReply)) {
-                std::lock_guard lock(mutex_);
-                written_ = at;
-            }
+    void take(std::span<const unsigned char> bytes) {
+        received_.insert(received_.end(), bytes.begin(), bytes.end());
+        if (received_.size() < sizeof kRequest ||
+            !std::equal(std::end(kRequest) - sizeof kRequest, std::end(kRequest),
+                        received_.end() - sizeof kRequest)) {
+            return;
+        }
+        received_.clear();
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs_(random_)));
+        const ssize_t sent = write(fd_, kReply, sizeof kReply);
+        const Clock::time_point at = Clock::now();
+        if (sent == static_cast<ssize_t>(sizeof kReply)) {
+            std::lock_guard lock(mutex_);
+            written_ = at;
         }
     }
 
     int fd_;
-    std::atomic<bool> stop_{false};
+    std::mt19937 random_{20240531};
+    std::uniform_int_distribution<int> pauseMs_{0, 60};
+    std::vector<unsigned char> received_;  // touched by the reader's thread only
     mutable std::mutex mutex_;
     std::optional<Clock::time_point> written_;
-    std::thread thread_;
+    bench::MasterReader reader_;  // last: its thread starts once the rest is in place
 };
 
 // Notes when CH1's text becomes the value and when CH1 is next painted.
@@ -153,29 +134,11 @@ struct TryTimes {
     double tickToBoxMs;  // Timer1 tick began -> CH1's text set
 };
 
-template <typename T>
-T& control(console::frmMain& window, const char* name) {
-    T* found = window.control<T>(name);
-    if (found == nullptr) {
-        throw std::runtime_error(std::string("the window has no control ") + name);
-    }
-    return *found;
-}
-
-void choose(console::frmMain& window, const char* list, const char* entry) {
-    auto& combo = control<QComboBox>(window, list);
-    const int at = combo.findText(QString::fromLatin1(entry), Qt::MatchExactly);
-    if (at < 0) {
-        throw std::runtime_error(std::string(list) + " has no entry " + entry);
-    }
-    combo.setCurrentIndex(at);
-}
-
 std::optional<TryTimes> oneTry(console::frmMain& window, ModuleThread& module, BoxWatch& watch,
                                const bench::StampedTimer& timer1) {
     module.forgetReply();
     watch.reset();
-    control<QAbstractButton>(window, "Command8").click();
+    bench::control<QAbstractButton>(window, "Command8").click();
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kTryTimeoutMs);
     while (!watch.painted() && Clock::now() < deadline) {
         // Blocks until an event comes; the 50 ms receive poll brings one at least.
@@ -190,38 +153,21 @@ std::optional<TryTimes> oneTry(console::frmMain& window, ModuleThread& module, B
 }
 
 int measure() {
-    tq8test::Pty pty;
-    if (pty.slavePath.empty()) {
-        std::fprintf(stderr, "bench_reply_latency: no pseudo-terminal\n");
+    bench::PtyConsole console("bench_reply_latency");
+    console.services.newTimer = [] { return std::make_unique<bench::StampedTimer>(); };
+    console::frmMain* opened = console.open(apps::profileNamed("tq8t_console"));
+    if (opened == nullptr) {
         return bench::kCannotMeasure;
     }
-    tq8test::ConfigHome configHome;
-    configHome.linkPort(1, pty.slavePath);
-
-    forms::RecordingMessageBoxes messages;
-    console::Services services = bench::benchServices(messages);
-    services.newTimer = [] { return std::make_unique<bench::StampedTimer>(); };
-    console::frmMain window(apps::profileNamed("tq8t_console"), services);
-    window.show();
-    QCoreApplication::processEvents();
+    console::frmMain& window = *opened;
     auto* timer1 = dynamic_cast<bench::StampedTimer*>(&window.Timer1().inner());
     if (timer1 == nullptr) {
         std::fprintf(stderr, "bench_reply_latency: Timer1 is not the timer handed in\n");
         return bench::kCannotMeasure;
     }
 
-    control<QLineEdit>(window, "Slaveaddr").setText(QStringLiteral("1"));
-    choose(window, "ComboPort", "COM1");
-    choose(window, "Combt", "9600");
-    control<QAbstractButton>(window, "cmdOpenPort").click();
-    if (!window.oComm().PortOpen()) {
-        std::fprintf(stderr, "bench_reply_latency: COM1 -> %s did not open\n",
-                     pty.slavePath.c_str());
-        return bench::kCannotMeasure;
-    }
-
-    ModuleThread module(pty.master);
-    BoxWatch watch(control<QLineEdit>(window, "CH1"));
+    ModuleThread module(console.master());
+    BoxWatch watch(bench::control<QLineEdit>(window, "CH1"));
     std::vector<double> endToEnd;
     std::vector<double> toText;
     std::vector<double> tickToBox;
