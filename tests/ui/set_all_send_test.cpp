@@ -9,6 +9,7 @@
 #include <ostream>
 #include <utility>
 
+#include "apps/editions/editions.h"
 #include "requests_window_fixture.h"
 
 namespace console::testing {
@@ -66,6 +67,7 @@ std::string caseName(const ::testing::TestParamInfo<Case>& param) {
 
 struct SetAllCase {
     const char* name;
+    const char* edition;
     const char* button;
     const char* slaveaddr;
     const char* resetFirst;  // the panel's "Reset", pressed after the values are entered
@@ -82,7 +84,7 @@ class SetAllSendTest : public SetAllTest, public ::testing::WithParamInterface<S
 
 TEST_P(SetAllSendTest, OneRequestAndEveryControlKept) {
     const SetAllCase c = GetParam();
-    openWindow();
+    openWindow(apps::profileNamed(c.edition));
     type("Slaveaddr", c.slaveaddr);
     ASSERT_NO_FATAL_FAILURE(typeOffsets(c.offsets));
     ASSERT_NO_FATAL_FAILURE(chooseTypes(c.types));
@@ -109,9 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, SetAllSendTest,
     ::testing::Values(
         // at start-up no type is chosen: each channel goes out as 00 FF
-        SetAllCase{"TypesNoneChosen", "Command55", "1", nullptr, kLeave, kLeave,
+        SetAllCase{"TypesNoneChosen", "tq8t_console", "Command55", "1", nullptr, kLeave, kLeave,
                    "01 10 02 58 00 08 10 00 FF 00 FF 00 FF 00 FF 00 FF 00 FF 00 FF 00 FF E1 0C"},
         SetAllCase{"TypesAfterReset",
+                   "tq8t_console",
                    "Command55",
                    "1",
                    "Command56",
@@ -119,13 +122,32 @@ INSTANTIATE_TEST_SUITE_P(
                    {"N", nullptr, "B", nullptr, nullptr, nullptr, nullptr, "J"},
                    "01 10 02 58 00 08 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 17 3A"},
         SetAllCase{"TypesEachChannelInOrder",
+                   "tq8t_console",
                    "Command55",
                    "1",
                    nullptr,
                    kLeave,
                    {"K", "J", "R", "S", "T", "E", "B", "N"},
                    "01 10 02 58 00 08 10 00 00 00 01 00 02 00 03 00 04 00 05 00 06 00 07 22 F0"},
+        // the RTD programs: the same request, two types
+        SetAllCase{"RtdTypes",
+                   "tq8r2_console",
+                   "Command55",
+                   "1",
+                   nullptr,
+                   kLeave,
+                   {"PT100", "PT1000", nullptr, nullptr, nullptr, nullptr, nullptr, "PT1000"},
+                   "01 10 02 58 00 08 10 00 00 00 01 00 FF 00 FF 00 FF 00 FF 00 FF 00 01 89 B3"},
+        SetAllCase{"LegacyMapTypesAfterReset",
+                   "tq8r_console",
+                   "Command55",
+                   "1",
+                   "Command56",
+                   kLeave,
+                   {"PT1000", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                   "01 10 02 58 00 08 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 17 3A"},
         SetAllCase{"OffsetsHighByteFirst",
+                   "tq8t_console",
                    "Command19",
                    "1",
                    nullptr,
@@ -134,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "01 10 01 F4 00 08 10 00 00 FF FF 00 0F 00 00 00 00 00 00 00 00 00 7F 76 88"},
         // halves go to the even neighbour; the tooltip's range is not applied
         SetAllCase{"OffsetsRoundingEdges",
+                   "tq8t_console",
                    "Command19",
                    "1",
                    nullptr,
@@ -141,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kLeave,
                    "01 10 01 F4 00 08 10 FF 80 00 7F 00 02 00 08 03 E8 00 00 00 00 00 00 C2 F1"},
         SetAllCase{"OffsetsAfterResetAtBroadcast",
+                   "tq8t_console",
                    "Command19",
                    "0",
                    "Command24",
@@ -230,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<RefusedCase>);
 
 struct ResetCase {
-    const EditionProfile& (*profile)();
+    const char* edition;
     const char* button;
     const std::array<const char*, 8>* controls;
     const char* shows;
@@ -241,7 +265,7 @@ class PanelResetTest : public SetAllTest, public ::testing::WithParamInterface<R
 
 TEST_P(PanelResetTest, SetsItsPanelOnlyAndSendsNothing) {
     const ResetCase c = GetParam();
-    openWindow(c.profile());
+    openWindow(apps::profileNamed(c.edition));
     typeOffsets({"1.5", " ", "-3", "x", "0", "2", "7", "12.7"});
     for (const char* name : {"Array_type_CH2", "Array_type_CH8"}) {
         list(name).setCurrentIndex(list(name).count() - 1);
@@ -264,9 +288,11 @@ TEST_P(PanelResetTest, SetsItsPanelOnlyAndSendsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, PanelResetTest,
-    ::testing::Values(ResetCase{thermocoupleProfile, "Command56", &kTypeLists, "K", 0},
-                      ResetCase{legacyRtdProfile, "Command56", &kTypeLists, "PT100", 0},
-                      ResetCase{thermocoupleProfile, "Command24", &kOffsetBoxes, "0", -1}));
+    ::testing::Values(ResetCase{"tq8t_console", "Command56", &kTypeLists, "K", 0},
+                      ResetCase{"tq8r2_console", "Command56", &kTypeLists, "PT100", 0},
+                      ResetCase{"tq8r_console", "Command56", &kTypeLists, "PT100", 0},
+                      ResetCase{"tq8t_console", "Command24", &kOffsetBoxes, "0", -1},
+                      ResetCase{"tq8r_console", "Command24", &kOffsetBoxes, "0", -1}));
 
 TEST_F(SetAllTest, ReplyToASetAllIsOnlyLogged) {
     openWindow();
