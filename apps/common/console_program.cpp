@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/common/message_log.h"
+#include "apps/common/termination_signals.h"
 #include "apps/editions/version_table.h"
 #include "console/frm_main.h"
 #include "console/qt_text.h"
@@ -54,6 +55,9 @@ int runConsole(int argc, char** argv, const Edition& edition) {
     QApplication app(argc, argv);
     prepareApplication(edition);
 
+    // Before any window: a signal from here on ends the program as closing
+    // its windows does.
+    TerminationSignals endOnSignal;
     console::Services services = console::productionServices();
     services.messages = chooseMessageBoxes(services.messages);
 

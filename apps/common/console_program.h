@@ -20,7 +20,8 @@ void prepareApplication(const Edition& edition);
 
 // Runs one edition until its last window has closed; returns the exit status
 // (console::kExitBindingError when the serial library or a routine of it is
-// missing).
+// missing or cannot be loaded; 128 + the signal's number when SIGTERM, SIGINT
+// or SIGHUP ended it).
 int runConsole(int argc, char** argv, const Edition& edition);
 
 }  // namespace apps

@@ -8,6 +8,7 @@ TQ8_BUILD_PACKAGES=(
     libmodbus-dev
     fonts-arphic-uming fonts-noto-cjk
     util-linux
+    xvfb xdotool
 )
 
 tq8_missing_packages() {

@@ -58,4 +58,9 @@ struct Pty {
     std::string slavePath;
 };
 
+// Opens `path` read-write as user nobody in a child process, as a user other
+// than root would: 0 when it opened, else the errno of the failed open (EBUSY
+// while a holder keeps the line in exclusive mode); -1 when it could not try.
+int openAsNobody(const std::string& path);
+
 }  // namespace tq8test

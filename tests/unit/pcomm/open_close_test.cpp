@@ -1,11 +1,8 @@
 // Opening and closing ports: raw line set up, one holder at a time, and the
 // line left usable for others after the close.
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -60,38 +57,15 @@ TEST_F(OpenCloseTest, DeviceLockHoldsAgainstRoot) {
     close(other);
 }
 
-// Opens `path` as user nobody in a child process: 0 when it opened, else errno.
-int openAsNobody(const std::string& path) {
-    const passwd* nobody = getpwnam("nobody");
-    if (nobody == nullptr) {
-        return -1;
-    }
-    const uid_t uid = nobody->pw_uid;
-    const gid_t gid = nobody->pw_gid;
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) {
-            _exit(255);
-        }
-        const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        _exit(fd >= 0 ? 0 : errno);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
-}
-
 TEST_F(OpenCloseTest, NormalUserCanOpenTheLineAfterClose) {
     ASSERT_EQ(chmod(pty_.slavePath.c_str(), 0666), 0);
-    ASSERT_EQ(openAsNobody(pty_.slavePath), 0);
+    ASSERT_EQ(tq8test::openAsNobody(pty_.slavePath), 0);
 
     ASSERT_EQ(sio_open(kPort), 0);
-    EXPECT_EQ(openAsNobody(pty_.slavePath), EBUSY);
+    EXPECT_EQ(tq8test::openAsNobody(pty_.slavePath), EBUSY);
     ASSERT_EQ(sio_close(kPort), 0);
     // The master side is still open, so the line lives on with its flags.
-    EXPECT_EQ(openAsNobody(pty_.slavePath), 0);
+    EXPECT_EQ(tq8test::openAsNobody(pty_.slavePath), 0);
 }
 
 TEST_F(OpenCloseTest, RefusedPorts) {
