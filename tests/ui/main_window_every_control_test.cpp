@@ -1,8 +1,9 @@
-// Every control of the thermocouple edition's main window, written down once
-// more from the window's design, against the window the program builds:
-// class, container, place, text, entries, tooltip, font, visibility and the
-// enabled state after the load. Also what Qt lists do on their own, and
-// whether every caption and value can be read at its size.
+// Every control of each edition's main window, written down once more from
+// the window's design (the thermocouple edition's, and what each other
+// edition changes of it), against the window the program builds: class,
+// container, place, text, entries, tooltip, font, visibility and the enabled
+// state after the load. Also what Qt lists do on their own, and whether
+// every caption and value can be read at its size.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -21,10 +22,13 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/editions/editions.h"
+#include "listed_editions.h"
 #include "support/window_harness.h"
 
 // Readable failures: places and texts as text, not as bytes.
@@ -244,6 +248,96 @@ const std::vector<Row>& designed() {
     return rows;
 }
 
+// What an edition changes of the thermocouple edition's design.
+struct Place {
+    const char* name;
+    int left, top;
+    int width = 0, height = 0;  // 0: the design's size
+};
+
+struct EditionDesign {
+    const char* edition;
+    int windowWidth;  // twips
+    bool rtd;         // PT100 and PT1000 lists, the module temperature hidden
+    bool hasReset;    // Command61
+    std::vector<Place> places;
+};
+
+const std::vector<EditionDesign>& editionDesigns() {
+    static const std::vector<EditionDesign> designs{
+        {"tq8t_console", 10275, false, true, {}},
+        {"tq8r2_console",
+         10365,
+         true,
+         true,
+         {{"Frame15", 4200, 1080},
+          {"Command59", 5400, 1200},
+          {"Command61", 6840, 1320},
+          {"Frame4", 6600, 1980},
+          {"Frame6", 6600, 6600},
+          {"Frame23", 6600, 7560, 3375, 855},
+          {"Command23", 8760, 8520},
+          {"txtMonitor", 225, 8640, 9690, 1605},
+          {"Command4", 6120, 840},
+          {"Command5", 6600, 1395}}},
+        {"tq8r_console",
+         10365,
+         true,
+         false,
+         {{"Frame15", 7560, 960},
+          {"Command59", 8760, 1080},
+          {"Frame4", 6600, 1980},
+          {"Frame6", 6600, 6600},
+          {"Frame23", 6600, 7560, 3375, 855},
+          {"Command23", 8730, 8610},
+          {"txtMonitor", 225, 8520, 9690, 1605},
+          {"Command4", 6120, 840},
+          {"Command5", 6600, 1395}}},
+    };
+    return designs;
+}
+
+const EditionDesign& designOf(const std::string& edition) {
+    for (const EditionDesign& design : editionDesigns()) {
+        if (edition == design.edition) {
+            return design;
+        }
+    }
+    throw std::out_of_range("no design written down for " + edition);
+}
+
+// The edition's controls: the thermocouple design with the edition's changes.
+std::vector<Row> designedFor(const std::string& edition) {
+    const EditionDesign& design = designOf(edition);
+    std::vector<Row> rows;
+    for (Row row : designed()) {
+        if (!design.hasReset && std::string_view(row.name) == "Command61") {
+            continue;
+        }
+        if (std::string_view(row.name) == "Label5") {
+            row.text = design.edition;
+        }
+        for (const Place& place : design.places) {
+            if (std::string_view(row.name) == place.name) {
+                row.left = place.left;
+                row.top = place.top;
+                row.width = place.width != 0 ? place.width : row.width;
+                row.height = place.height != 0 ? place.height : row.height;
+            }
+        }
+        if (design.rtd) {
+            if (row.entries == kTypes) {
+                row.entries = {"PT100", "PT1000"};
+            }
+            if (std::string_view(row.in) == "Frame6" || std::string_view(row.name) == "Frame6") {
+                row.visible = false;
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 // Lists that open with no entry chosen.
 const std::set<std::string> kUnchosen{"bt",
                                       "usart_stop",
@@ -288,11 +382,11 @@ QString textShownBy(frmMain& window, QWidget* widget) {
     return shownText(widget);
 }
 
-class EveryControlTest : public ::testing::Test {
+class EveryControlTest : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
         h.pcomm.openOnly({1});
-        window = h.open(apps::profileNamed("tq8t_console"));
+        window = h.open(apps::profileNamed(GetParam()));
         // As the user meets it: shown, polished by its style, focus given.
         window->show();
         QCoreApplication::processEvents();
@@ -302,9 +396,10 @@ class EveryControlTest : public ::testing::Test {
     std::unique_ptr<frmMain> window;
 };
 
-TEST_F(EveryControlTest, EveryControlAsDesigned) {
+TEST_P(EveryControlTest, EveryControlAsDesigned) {
+    EXPECT_EQ(window->size(), QSize(designOf(GetParam()).windowWidth / 15, 10395 / 15));
     std::set<QString> listed;
-    for (const Row& row : designed()) {
+    for (const Row& row : designedFor(GetParam())) {
         SCOPED_TRACE(row.name);
         listed.insert(QString::fromUtf8(row.name));
         const auto found = window->findChildren<QWidget*>(QString::fromUtf8(row.name));
@@ -358,7 +453,7 @@ TEST_F(EveryControlTest, EveryControlAsDesigned) {
     }
 }
 
-TEST_F(EveryControlTest, TimersAsDesignedAfterTheLoad) {
+TEST_P(EveryControlTest, TimersAsDesignedAfterTheLoad) {
     // The serial-port object took timerPCComm over at the load: 50 ms, off
     // until a port opens.
     struct Timer {
@@ -378,7 +473,8 @@ TEST_F(EveryControlTest, TimersAsDesignedAfterTheLoad) {
     EXPECT_EQ(window->timer("Timer3"), nullptr);
 }
 
-TEST_F(EveryControlTest, TypedTypeTextNeverBecomesAnEntry) {
+TEST_P(EveryControlTest, TypedTypeTextNeverBecomesAnEntry) {
+    const QStringList types = WindowHarness::entries(*window, "Array_type_CH1");
     for (const char* name : {"Array_type_CH1", "Array_type_CH8"}) {
         SCOPED_TRACE(name);
         QComboBox& list = WindowHarness::list(*window, name);
@@ -388,7 +484,7 @@ TEST_F(EveryControlTest, TypedTypeTextNeverBecomesAnEntry) {
         // input device would outlive the test application.
         list.lineEdit()->insert(QStringLiteral("Q7"));
         emit list.lineEdit()->returnPressed();
-        EXPECT_EQ(WindowHarness::entries(*window, name), kTypes);
+        EXPECT_EQ(WindowHarness::entries(*window, name), types);
         EXPECT_EQ(list.currentIndex(), -1);
         EXPECT_EQ(list.currentText(), QStringLiteral("Q7"));
     }
@@ -436,11 +532,11 @@ QSize textRoom(QWidget* w) {
     return w->contentsRect().size();
 }
 
-TEST_F(EveryControlTest, EveryCaptionAndValueCanBeRead) {
+TEST_P(EveryControlTest, EveryCaptionAndValueCanBeRead) {
     // What each control shows: its caption or entries, and for the value
     // boxes the widest values the module gives them.
     std::map<std::string, QStringList> shown;
-    for (const Row& row : designed()) {
+    for (const Row& row : designedFor(GetParam())) {
         if (!row.visible || row.kind == Monitor) {
             continue;
         }
@@ -460,7 +556,9 @@ TEST_F(EveryControlTest, EveryCaptionAndValueCanBeRead) {
     shown["ComboPort"] << "COM100";
     shown["Slaveaddr"] << "247";
     shown["fhGPRSaddr"] = {"65535"};
-    shown["NtcTemp"] = {"-40.5", "125.5"};
+    if (window->control("NtcTemp")->isVisibleTo(window.get())) {
+        shown["NtcTemp"] = {"-40.5", "125.5"};
+    }
     shown["random_ID"] = {"65535"};
 
     for (const auto& [name, texts] : shown) {
@@ -476,6 +574,10 @@ TEST_F(EveryControlTest, EveryCaptionAndValueCanBeRead) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, EveryControlTest,
+                         ::testing::ValuesIn(tq8test::listedEditionNames()),
+                         tq8test::EditionTestName());
 
 }  // namespace
 }  // namespace console

@@ -5,6 +5,7 @@
 
 #include "link/frame_codec.h"
 #include "requests_window_fixture.h"
+#include "tq8/build_settings.h"
 
 namespace console::testing {
 namespace {
@@ -188,6 +189,29 @@ TEST_F(RequestWindowTest, ResetConfirmationComesBeforeTheReplysLogEntry) {
     reply(other);
     EXPECT_TRUE(harness.messages.shown.empty());
     EXPECT_TRUE(endsWith(monitorText(), "接收: \r\n" + serial::GetHEXString(other) + "\r\n"));
+}
+
+TEST_F(RequestWindowTest, LegacyEditionHasNoResetAndDecodesNothingUnderItsCode) {
+    openWindow(legacyRtdProfile());
+    EXPECT_EQ(window->control("Command61"), nullptr);
+    // Nothing there stores the reset's code; were it pending, the module's
+    // echo of the reset value would bring no box, only its entry.
+    window->RequestCode = 7;
+    Bytes echo{0x01,
+               0x06,
+               0x01,
+               0x09,
+               static_cast<std::uint8_t>(tq8::kResetGuardValue >> 8),
+               static_cast<std::uint8_t>(tq8::kResetGuardValue & 0xFF),
+               0,
+               0};
+    serial::GetCRC(echo, 6, echo[6], echo[7]);
+    const std::string before = monitorText();
+
+    reply(echo);
+
+    EXPECT_TRUE(harness.messages.shown.empty());
+    EXPECT_EQ(monitorText(), before + "接收: \r\n" + serial::GetHEXString(echo) + "\r\n");
 }
 
 TEST_F(RequestWindowTest, TickWhileTheResetBoxIsOpenWaitsForTheRunInProgress) {

@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SendCase{"Command46", "-1", "FF 03 02 5C 00 01 50 7E", 24, nullptr},
                       SendCase{"Command46", "256", "00 03 02 5C 00 01 44 71", 24, nullptr},
                       SendCase{"Command58", "1", "01 03 00 21 00 01 D4 00", 15, "random_ID"},
+                      // the moved registers on the legacy map
                       SendCase{"Command20", "1", "01 03 00 01 00 01 D5 CA", 9, "fhGPRSaddr", true},
+                      SendCase{"Command7", "1", "01 03 00 03 00 01 74 0A", 10, nullptr, true},
+                      SendCase{"Command65", "1", "01 03 00 08 00 01 05 C8", 50, nullptr, true},
+                      SendCase{"Command57", "1", "01 03 00 09 00 01 54 08", 51, nullptr, true},
                       SendCase{"Command58", "1", "01 03 00 21 00 01 D4 00", 15, "random_ID",
                                true}));
 

@@ -54,18 +54,22 @@ TEST_P(WriteButtonSendTest, WritesTheValueAndStoresCodeZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, WriteButtonSendTest,
-    ::testing::Values(WriteCase{"Command3", "0", "just1", "-1.5", "00 06 01 F4 FF F1 48 61"},
-                      WriteCase{"Command33", "1", "just8", "-12.8", "01 06 01 FB FF 80 B9 97"},
-                      // the tooltip's range is not applied
-                      WriteCase{"Command3", "1", "just1", "20", "01 06 01 F4 00 C8 C8 52"},
-                      WriteCase{"Command26", "1", "Array_type_CH1", "", "01 06 02 58 00 FF 49 E1"},
-                      WriteCase{"Command26", "1", "Array_type_CH1", "S", "01 06 02 58 00 03 49 A0"},
-                      WriteCase{"Command6", "1", "bt", "9600", "01 06 00 1F 00 05 78 0F"},
-                      WriteCase{"Command6", "1", "bt", "9600", "01 06 00 03 00 05 B9 C9", true},
-                      WriteCase{"Command64", "1", "usart_stop", "2.0", "01 06 00 22 00 02 A8 01"},
-                      WriteCase{"Command21", "1", "fhGPRSaddr", "300", "01 06 00 1E 01 2C E9 81"},
-                      WriteCase{"Command21", "1", "fhGPRSaddr", "65535",
-                                "01 06 00 1E FF FF E8 7C"}));
+    ::testing::Values(
+        WriteCase{"Command3", "0", "just1", "-1.5", "00 06 01 F4 FF F1 48 61"},
+        WriteCase{"Command33", "1", "just8", "-12.8", "01 06 01 FB FF 80 B9 97"},
+        // the tooltip's range is not applied
+        WriteCase{"Command3", "1", "just1", "20", "01 06 01 F4 00 C8 C8 52"},
+        WriteCase{"Command26", "1", "Array_type_CH1", "", "01 06 02 58 00 FF 49 E1"},
+        WriteCase{"Command26", "1", "Array_type_CH1", "S", "01 06 02 58 00 03 49 A0"},
+        WriteCase{"Command6", "1", "bt", "9600", "01 06 00 1F 00 05 78 0F"},
+        // the moved registers on the legacy map
+        WriteCase{"Command6", "1", "bt", "9600", "01 06 00 03 00 05 B9 C9", true},
+        WriteCase{"Command21", "1", "fhGPRSaddr", "7", "01 06 00 01 00 07 99 C8", true},
+        WriteCase{"Command64", "1", "usart_stop", "2.0", "01 06 00 08 00 02 89 C9", true},
+        WriteCase{"Command60", "1", "usart_PS", "ODD", "01 06 00 09 00 01 98 08", true},
+        WriteCase{"Command64", "1", "usart_stop", "2.0", "01 06 00 22 00 02 A8 01"},
+        WriteCase{"Command21", "1", "fhGPRSaddr", "300", "01 06 00 1E 01 2C E9 81"},
+        WriteCase{"Command21", "1", "fhGPRSaddr", "65535", "01 06 00 1E FF FF E8 7C"}));
 
 // The frame a guard write sends: its register, the guard value high byte
 // first, then the CRC.

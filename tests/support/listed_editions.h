@@ -1,0 +1,29 @@
+// The editions as apps/editions.txt lists them: each program's name and the
+// tq8sim options of the module it serves. Tests iterate over these.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tq8test {
+
+struct ListedEdition {
+    std::string name;
+    std::vector<std::string> simArgs;  // tq8sim options of the matching module
+};
+
+// Every line of the list, in its order; empty when the file cannot be read.
+const std::vector<ListedEdition>& listedEditions();
+
+// The names alone, for parameterised tests.
+std::vector<std::string> listedEditionNames();
+
+// A parameterised test's name: the edition's name.
+struct EditionTestName {
+    template <typename Info>
+    std::string operator()(const Info& param) const {
+        return param.param;
+    }
+};
+
+}  // namespace tq8test
