@@ -68,13 +68,20 @@ TEST(Options, ResolvesSettingsOnTheChosenMap) {
     EXPECT_EQ(o.fault.kind, FaultKind::Delay);
     EXPECT_EQ(o.fault.delayMs, 300);
     EXPECT_EQ(o.linkPath, "/tmp/x/COM1");
+    EXPECT_EQ(o.sensorTypes, kThermocoupleTypes);
+    EXPECT_EQ(std::get<Options>(parse({"--sensors=rtd"})).sensorTypes, kRtdTypes);
 }
 
 TEST(Options, RefusesWhatItCannotUse) {
     const std::initializer_list<std::string_view> bad[] = {
-        {"--map", "old"},         {"--bogus", "1"}, {"--set", "ch1"},
-        {"--set", "ch1=x"},       {"--link"},       {"--reset-window-ms", "-5"},
+        {"--map", "old"},
+        {"--bogus", "1"},
+        {"--set", "ch1"},
+        {"--set", "ch1=x"},
+        {"--link"},
+        {"--reset-window-ms", "-5"},
         {"--fault", "split 100"},
+        {"--sensors", "pt100"},
     };
     for (const auto& args : bad) {
         EXPECT_TRUE(std::holds_alternative<std::string>(parse(args))) << *args.begin();

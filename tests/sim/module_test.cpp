@@ -161,6 +161,24 @@ TEST(Module, MultiWriteChangesAllOrNothing) {
     EXPECT_EQ(exceptionOf(module, wrongCount), kIllegalDataValue);
 }
 
+TEST(Module, TakesTheSensorTypesOfItsFamilyOnly) {
+    struct Family {
+        std::uint16_t types;
+        std::uint16_t firstRefused;
+    };
+    for (const Family f : {Family{kThermocoupleTypes, 8}, Family{kRtdTypes, 2}}) {
+        SCOPED_TRACE(f.types);
+        Module module(ModuleConfig{MapKind::Current, kRestart, kReset, 2000, f.types});
+        module.powerUp(0);
+        EXPECT_EQ(exceptionOf(module, request(0x06, 0x0258, f.firstRefused - 1)), std::nullopt);
+        EXPECT_EQ(exceptionOf(module, request(0x06, 0x025F, f.firstRefused)), kIllegalDataValue);
+        EXPECT_EQ(
+            exceptionOf(module, writeMany(0x0258, std::vector<std::uint16_t>(8, f.firstRefused))),
+            kIllegalDataValue);
+        EXPECT_EQ(module.value(0x0258), f.firstRefused - 1);
+    }
+}
+
 TEST(Module, SetFromOutsideChecksOnlyTheLineSettings) {
     Module module = makeModule();
     EXPECT_FALSE(module.setValue(0x0258, 0x00FF));  // any sensor type code, as a test needs

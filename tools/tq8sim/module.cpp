@@ -153,7 +153,7 @@ std::optional<std::uint8_t> Module::refusal(const RegisterInfo& info, std::uint1
             ok = value <= 2;
             break;
         case Role::SensorType:
-            ok = value <= 7;
+            ok = value < config_.sensorTypes;
             break;
         case Role::Restart:
             ok = value == config_.restartGuard;

@@ -27,6 +27,9 @@ struct LineSettings {
     bool operator==(const LineSettings&) const = default;
 };
 
+inline constexpr std::uint16_t kThermocoupleTypes = 8;
+inline constexpr std::uint16_t kRtdTypes = 2;
+
 // What the reset command returns the line to: station 1, 9600 bit/s, 8 N 1.
 inline constexpr LineSettings kFactoryLine{1, 5, 0, 0};
 
@@ -42,6 +45,9 @@ struct ModuleConfig {
     std::uint16_t restartGuard = 0;
     std::uint16_t resetGuard = 0;
     std::int64_t resetWindowMs = 2000;  // reset accepted this long after a power-up
+    // Sensor-type codes the module takes: 0 to 7 for the thermocouple module
+    // (K J R S T E B N), 0 and 1 for the RTD modules (PT100, PT1000).
+    std::uint16_t sensorTypes = kThermocoupleTypes;
 };
 
 class Module {

@@ -9,8 +9,9 @@
 namespace tq8sim {
 
 const char* const kUsage =
-    "usage: tq8sim [--map current|legacy] [--set KEY=VALUE]... [--link PATH]\n"
-    "              [--log FILE] [--reset-window-ms N] [--fault \"KIND [ARGS] [once]\"]\n"
+    "usage: tq8sim [--map current|legacy] [--sensors thermocouple|rtd] [--set KEY=VALUE]...\n"
+    "              [--link PATH] [--log FILE] [--reset-window-ms N]\n"
+    "              [--fault \"KIND [ARGS] [once]\"]\n"
     "KEY: a register address (0x0028) or ch1-ch8, offset1-offset8, type1-type8,\n"
     "     station, baud, parity, stop, modtemp, id. VALUE: -32768 to 65535, decimal or 0x.\n"
     "KIND: none, crc, split [PAUSE_MS [BYTES]], garbage [BYTE], delay [MS], silence.\n"
@@ -34,7 +35,7 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
             continue;
         }
         static constexpr std::string_view kTakesValue[] = {
-            "--map", "--set", "--link", "--log", "--reset-window-ms", "--fault"};
+            "--map", "--sensors", "--set", "--link", "--log", "--reset-window-ms", "--fault"};
         if (std::find(std::begin(kTakesValue), std::end(kTakesValue), name) ==
             std::end(kTakesValue)) {
             return "unknown option: " + std::string(name);
@@ -50,6 +51,11 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
                 return "--map takes current or legacy";
             }
             options.map = value == "legacy" ? MapKind::Legacy : MapKind::Current;
+        } else if (name == "--sensors") {
+            if (value != "thermocouple" && value != "rtd") {
+                return "--sensors takes thermocouple or rtd";
+            }
+            options.sensorTypes = value == "rtd" ? kRtdTypes : kThermocoupleTypes;
         } else if (name == "--set") {
             settings.push_back(value);
         } else if (name == "--link") {

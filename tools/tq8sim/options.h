@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fault.h"
+#include "module.h"
 #include "register_map.h"
 
 namespace tq8sim {
@@ -20,6 +21,7 @@ struct Options {
     std::string linkPath;                                         // --link, empty for none
     std::string logPath;                                          // --log, empty for stdout
     std::int64_t resetWindowMs = 2000;
+    std::uint16_t sensorTypes = kThermocoupleTypes;  // --sensors
     Fault fault;
     bool help = false;
 };

@@ -59,7 +59,7 @@ class Simulator {
         : options_(options),
           log_(options.logPath),
           module_(ModuleConfig{options.map, tq8::kRestartGuardValue, tq8::kResetGuardValue,
-                               options.resetWindowMs}),
+                               options.resetWindowMs, options.sensorTypes}),
           fault_(options.fault),
           signalFd_(signalFd),
           parent_(getppid()) {}
