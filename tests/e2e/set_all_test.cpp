@@ -7,26 +7,13 @@
 #include <vector>
 
 #include "apps/editions/editions.h"
+#include "listed_editions.h"
 #include "support/console_session.h"
 
 namespace console::e2e {
 namespace {
 
-// An edition and the tq8sim options of the module that matches it.
-struct EditionRun {
-    std::string name;
-    std::vector<std::string> simArgs;
-};
-
-void PrintTo(const EditionRun& run, std::ostream* os) {
-    *os << run.name;
-}
-
-// Every edition these tests run over; a further edition is one more row.
-const std::vector<EditionRun>& editionRuns() {
-    static const std::vector<EditionRun> runs{{"tq8t_console", {}}};
-    return runs;
-}
+using tq8test::ListedEdition;
 
 constexpr const char* kOffsetBoxes[] = {"just1", "just2", "just3", "just4",
                                         "just5", "just6", "just7", "just8"};
@@ -45,7 +32,7 @@ std::string setAllFrame(const char* head, const std::vector<std::uint16_t>& word
     return withCrc(text);
 }
 
-class SetAllE2E : public ConsoleSession, public ::testing::WithParamInterface<EditionRun> {
+class SetAllE2E : public ConsoleSession, public ::testing::WithParamInterface<ListedEdition> {
   protected:
     void startAtStation1(const std::vector<std::string>& extra = {}) {
         useEdition(apps::profileNamed(GetParam().name));
@@ -123,9 +110,10 @@ TEST_P(SetAllE2E, ResetThenSetAllWritesTheDefaults) {
     EXPECT_TRUE(boxTexts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, SetAllE2E, ::testing::ValuesIn(editionRuns()),
-                         [](const ::testing::TestParamInfo<EditionRun>& run) {
-                             return run.param.name;
+// Every listed edition against the module its line names.
+INSTANTIATE_TEST_SUITE_P(Editions, SetAllE2E, ::testing::ValuesIn(tq8test::listedEditions()),
+                         [](const ::testing::TestParamInfo<ListedEdition>& edition) {
+                             return edition.param.name;
                          });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // tq8sim options of the module it serves. Tests iterate over these.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@ struct ListedEdition {
     std::string name;
     std::vector<std::string> simArgs;  // tq8sim options of the matching module
 };
+
+// Test output names the edition alone.
+inline void PrintTo(const ListedEdition& edition, std::ostream* os) {
+    *os << edition.name;
+}
 
 // Every line of the list, in its order; empty when the file cannot be read.
 const std::vector<ListedEdition>& listedEditions();
