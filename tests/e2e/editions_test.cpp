@@ -44,9 +44,7 @@ TEST_P(EditionE2E, StationAddressReadAndSetOnTheEditionsMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EditionE2E, ::testing::ValuesIn(tq8test::listedEditions()),
-                         [](const ::testing::TestParamInfo<ListedEdition>& edition) {
-                             return edition.param.name;
-                         });
+                         tq8test::EditionTestName());
 
 }  // namespace
 }  // namespace console::e2e

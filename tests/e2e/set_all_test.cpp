@@ -112,9 +112,7 @@ TEST_P(SetAllE2E, ResetThenSetAllWritesTheDefaults) {
 
 // Every listed edition against the module its line names.
 INSTANTIATE_TEST_SUITE_P(Editions, SetAllE2E, ::testing::ValuesIn(tq8test::listedEditions()),
-                         [](const ::testing::TestParamInfo<ListedEdition>& edition) {
-                             return edition.param.name;
-                         });
+                         tq8test::EditionTestName());
 
 }  // namespace
 }  // namespace console::e2e

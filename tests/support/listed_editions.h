@@ -25,10 +25,16 @@ const std::vector<ListedEdition>& listedEditions();
 std::vector<std::string> listedEditionNames();
 
 // A parameterised test's name: the edition's name.
+inline const std::string& editionName(const std::string& name) {
+    return name;
+}
+inline const std::string& editionName(const ListedEdition& edition) {
+    return edition.name;
+}
 struct EditionTestName {
     template <typename Info>
-    std::string operator()(const Info& param) const {
-        return param.param;
+    std::string operator()(const Info& info) const {
+        return editionName(info.param);
     }
 };
 
