@@ -16,6 +16,7 @@
 #include "console/qt_text.h"
 #include "console/reply_receiver.h"
 #include "console/request_buttons.h"
+#include "console/tab_order.h"
 #include "console/window_metrics.h"
 #include "forms/message_box.h"
 #include "link/frame_codec.h"
@@ -50,6 +51,11 @@ frmMain::frmMain(const EditionProfile& profile, Services& services, QWidget* par
     setUpWindow();
     createTimers();
     buildControls(*this, profile_, mainWindowControls());
+    orderTabsByReading(*this);
+    // The window opens on the port list, never on a button that sends.
+    if (QWidget* port = control("ComboPort")) {
+        port->setFocus(Qt::OtherFocusReason);
+    }
     monitor_ = std::make_unique<MonitorLog>(*control<QPlainTextEdit>("txtMonitor"));
     portPanel_ = std::make_unique<PortPanel>(*this, services_.settingsName);
     wireHandlers();

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "console/entry_guard.h"
+#include "console/group_box_frame.h"
 #include "console/qt_text.h"
 #include "console/splash_controls.h"
 #include "console/splash_shell_open.h"
@@ -88,7 +89,9 @@ void frmSplash::buildControls() {
         }
         QWidget* control = nullptr;
         if (row.kind == SplashControlKind::GroupBox) {
-            control = new QGroupBox(toQString(row.caption), container);
+            auto* box = new QGroupBox(toQString(row.caption), container);
+            drawFrameThroughCaption(*box);
+            control = box;
         } else {
             auto* label = new QLabel(toQString(row.caption), container);
             if (row.rightAligned) {

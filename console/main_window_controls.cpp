@@ -12,6 +12,7 @@
 #include <span>
 
 #include "console/edition_profile.h"
+#include "console/group_box_frame.h"
 #include "console/logic/list_entries.h"
 #include "console/monitor_log.h"
 #include "console/qt_text.h"
@@ -286,8 +287,11 @@ QWidget* createWidget(const ControlRow& row, const EditionProfile& profile, QWid
             label->setAlignment(Qt::AlignCenter);
             return label;
         }
-        case ControlKind::GroupBox:
-            return new QGroupBox(text, container);
+        case ControlKind::GroupBox: {
+            auto* box = new QGroupBox(text, container);
+            drawFrameThroughCaption(*box);
+            return box;
+        }
         case ControlKind::Button:
             return new QPushButton(text, container);
         case ControlKind::TextBox: {
@@ -301,6 +305,9 @@ QWidget* createWidget(const ControlRow& row, const EditionProfile& profile, QWid
             box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             // The log only grows; an undo history would keep a second copy of it.
             box->setUndoRedoEnabled(false);
+            // Tab and Shift+Tab move the focus on, as in a classic text box;
+            // they never write a tab into the log.
+            box->setTabChangesFocus(true);
             MonitorLog(*box).setText(row.text);
             return box;
         }
