@@ -9,6 +9,7 @@ TQ8_BUILD_PACKAGES=(
     fonts-arphic-uming fonts-noto-cjk
     util-linux
     xvfb xdotool
+    desktop-file-utils
 )
 
 tq8_missing_packages() {
