@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <set>
 
+#include "apps/editions/editions.h"
 #include "console/main_window_controls.h"
 #include "console/window_metrics.h"
 #include "support/window_harness.h"
@@ -207,6 +208,9 @@ TEST(MainWindowLayoutTest, CaptionCarriesTheMakersHostInCapitals) {
               QStringLiteral("TQ8-T 热电偶型 调试软件 WWW.EXAMPLE.COM V1.1"));
     EXPECT_EQ(mainWindowCaption(tc, "https://corvane.example.cn/products/tq8"),
               QStringLiteral("TQ8-T 热电偶型 调试软件 CORVANE.EXAMPLE.CN V1.1"));
+    // The RTD programs keep the word for thermocouple; only tq8t_console says V1.1.
+    EXPECT_EQ(mainWindowCaption(apps::profileNamed("tq8r2_console"), "www.example.com"),
+              QStringLiteral("TQ8-R2 热电偶型 调试软件 WWW.EXAMPLE.COM"));
     EXPECT_EQ(mainWindowCaption(testing::legacyRtdProfile(), "www.example.com"),
               QStringLiteral("TQ8-R 热电偶型 调试软件 WWW.EXAMPLE.COM"));
 }

@@ -1,26 +1,33 @@
-// The splash holds its group box and two labels and nothing else, and every
-// text it shows can be read at its designed size.
+// Each edition's splash holds its group box and two labels and nothing else,
+// shows the edition's product text and picture, and every text it shows can
+// be read at its designed size.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "apps/editions/editions.h"
 #include "console/frm_splash.h"
+#include "listed_editions.h"
 #include "support/window_harness.h"
+#include "tools/artwork/artwork_resources.h"
 
 namespace console {
 namespace {
 
-class SplashEveryControlTest : public ::testing::Test {
+class SplashEveryControlTest : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
         SplashAutoClose = false;
-        splash = std::make_unique<frmSplash>(apps::profileNamed("tq8t_console"), h.services,
+        splash = std::make_unique<frmSplash>(apps::profileNamed(GetParam()), h.services,
                                              [] { return static_cast<QWidget*>(nullptr); });
         splash->setAttribute(Qt::WA_DeleteOnClose, false);
     }
@@ -29,7 +36,7 @@ class SplashEveryControlTest : public ::testing::Test {
     std::unique_ptr<frmSplash> splash;
 };
 
-TEST_F(SplashEveryControlTest, NothingButTheDesignedControls) {
+TEST_P(SplashEveryControlTest, NothingButTheDesignedControls) {
     struct Placed {
         const char* name;
         const char* container;
@@ -54,7 +61,37 @@ TEST_F(SplashEveryControlTest, NothingButTheDesignedControls) {
     }
 }
 
-TEST_F(SplashEveryControlTest, ProductTextAddressAndTitleCanBeRead) {
+TEST_P(SplashEveryControlTest, TheEditionsProductTextAndPicture) {
+    struct Splash {
+        const char* edition;
+        const char* text;
+        const char* picture;
+    };
+    // TQ8-R2's program names TQ8-R, as its module's documents do.
+    const Splash designs[] = {
+        {"tq8t_console", "TQ8-T温度变送模块调试软件 Corvane V1.0", artwork::kSplashThermocouple},
+        {"tq8r2_console", "TQ8-R 温度变送模块调试软件 Corvane V1.0", artwork::kSplashRtd},
+        {"tq8r_console", "TQ8-R 温度变送模块调试软件 Corvane V1.0", artwork::kSplashRtd},
+    };
+    const auto design = std::find_if(std::begin(designs), std::end(designs),
+                                     [](const Splash& d) { return GetParam() == d.edition; });
+    ASSERT_NE(design, std::end(designs)) << "no splash written down";
+    EXPECT_EQ(splash->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QString::fromUtf8(design->text));
+
+    const QImage picture(QString::fromLatin1(design->picture));
+    ASSERT_EQ(picture.size(), QSize(800, 641));
+    const QImage other(QString::fromLatin1(design->picture == artwork::kSplashRtd
+                                               ? artwork::kSplashThermocouple
+                                               : artwork::kSplashRtd));
+    EXPECT_NE(picture, other);
+    const QImage shown = splash->grab().toImage();
+    for (const QPoint p : {QPoint(0, 0), QPoint(400, 300), QPoint(120, 520), QPoint(799, 640)}) {
+        EXPECT_EQ(shown.pixelColor(p).rgb(), picture.pixelColor(p).rgb()) << p.x() << "," << p.y();
+    }
+}
+
+TEST_P(SplashEveryControlTest, ProductTextAddressAndTitleCanBeRead) {
     for (const char* name : {"Label1", "labURL"}) {
         SCOPED_TRACE(name);
         auto* label = splash->findChild<QLabel*>(QString::fromLatin1(name));
@@ -80,6 +117,10 @@ TEST_F(SplashEveryControlTest, ProductTextAddressAndTitleCanBeRead) {
     auto* label = splash->findChild<QLabel*>(QStringLiteral("labURL"));
     EXPECT_LE(frame->y() + label->geometry().bottom(), splash->height());
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, SplashEveryControlTest,
+                         ::testing::ValuesIn(tq8test::listedEditionNames()),
+                         tq8test::EditionTestName());
 
 }  // namespace
 }  // namespace console

@@ -135,18 +135,6 @@ TEST_F(SplashTest, WindowAndControlsAsDesigned) {
     EXPECT_EQ(splash->Timer1().interval(), 100);
 }
 
-TEST_F(SplashTest, PictureFillsTheWindowFromTheTopLeftCorner) {
-    start();
-    const QImage picture(
-        QString::fromUtf8(apps::profileNamed("tq8t_console").splashPicture.data(),
-                          apps::profileNamed("tq8t_console").splashPicture.size()));
-    ASSERT_EQ(picture.size(), QSize(800, 641));
-    const QImage shown = splash->grab().toImage();
-    for (const QPoint p : {QPoint(0, 0), QPoint(400, 300), QPoint(120, 520), QPoint(799, 640)}) {
-        EXPECT_EQ(shown.pixelColor(p).rgb(), picture.pixelColor(p).rgb()) << p.x() << "," << p.y();
-    }
-}
-
 TEST_F(SplashTest, MainWindowAtTheFifteenthTickAndSplashClosedAtTheTwentieth) {
     start();
     EXPECT_TRUE(SplashAutoClose);
