@@ -20,6 +20,7 @@
 #include "console/window_metrics.h"
 #include "forms/message_box.h"
 #include "link/frame_codec.h"
+#include "link/global.h"
 #include "tools/artwork/artwork_resources.h"
 #include "tq8/build_settings.h"
 
@@ -27,8 +28,6 @@ namespace console {
 
 namespace {
 
-constexpr std::string_view kBaudListText =
-    "300,600,1200,2400,4800,9600,19200,38400,56000,57600,115200";
 constexpr int kReplyDelayMs = 300;
 
 }  // namespace
@@ -153,7 +152,7 @@ void frmMain::load() {
     oComm_ = std::make_unique<serial::cComm>(api, services_.ticks);
     portPanel_->selectLineDefaults();
     oComm_->InitObject(*timerPCComm_);
-    BaudList = serial::initArr_Long(kBaudListText).value_or(std::vector<std::int32_t>{});
+    BaudList = serial::initArr_Long(serial::Global::kBaudListText).value_or(std::vector<std::int32_t>{});
     SetButtonState();
 
     std::vector<std::int32_t> ports;

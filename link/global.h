@@ -33,6 +33,11 @@ inline constexpr std::int32_t kSwFlowCode = 12;
 
 inline constexpr int kBaudRows = static_cast<int>(std::size(kBaudTable));
 
+// The Baud list: the rates the device detector tries, in this order, and the
+// window's copy of them for its baud retry. Parsed with initArr_Long.
+inline constexpr std::string_view kBaudListText =
+    "300,600,1200,2400,4800,9600,19200,38400,56000,57600,115200";
+
 extern bool PortTablesReady;
 extern std::array<std::string_view, kBaudRows> arrBaudName;
 extern std::array<std::int16_t, kBaudRows> arrBaudCode;

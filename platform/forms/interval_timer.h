@@ -1,9 +1,14 @@
 // The forms toolkit's interval timer: Enabled, Interval and a Timer event.
 #pragma once
 
+#include <limits>
+
 #include "forms/event.h"
 
 namespace forms {
+
+// The longest interval, in milliseconds, that a timer takes.
+inline constexpr int kLongestInterval = std::numeric_limits<int>::max();
 
 // Semantics every implementation keeps:
 // - enabling a disabled timer starts a full interval; enabling an enabled one changes nothing;
