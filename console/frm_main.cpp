@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <stdexcept>
 
+#include "console/auto_find.h"
 #include "console/entry_guard.h"
 #include "console/main_window_controls.h"
 #include "console/module_baud_list.h"
@@ -65,6 +66,7 @@ frmMain::frmMain(const EditionProfile& profile, Services& services, QWidget* par
 }
 
 frmMain::~frmMain() {
+    oAC_.reset();
     releaseComm();
 }
 
@@ -93,6 +95,13 @@ void frmMain::createTimers() {
     timerPCComm_ = make();
     Timer1_ = make();
     Timer2_ = make();
+    // The detector gets a timer of its own rather than Timer1: the window's
+    // reply handler disables Timer1 on every tick, and would stop a scan
+    // whenever it ran after the detector's step. On this one every tick
+    // reaches the detector's step and nothing else disables it, and Timer1
+    // keeps its 300 ms reply delay through and after a detection.
+    detectorTimer_ = make();
+    detectorPump_ = std::make_unique<PortPanelPump>(*this, services_.events);
     // Enabled without an interval: it never ticks until the serial-port
     // object sets it up for its polling.
     timerPCComm_->setInterval(0);
@@ -101,11 +110,13 @@ void frmMain::createTimers() {
     Timer1_->setInterval(kReplyDelayMs);
     Timer2_->setEnabled(false);
     Timer2_->setInterval(kReplyDelayMs);
+    detectorTimer_->setEnabled(false);
 }
 
 void frmMain::wireHandlers() {
     onClick("cmdOpenPort", [this] { cmdOpenPort_Click(); });
     onClick("cmdClosePort", [this] { cmdClosePort_Click(); });
+    onClick("Command1", [this] { Command1_Click(*this); });
     onClick("Command23", [this] { monitor_->clear(); });
 }
 
@@ -118,6 +129,9 @@ GuardedTimer* frmMain::timer(std::string_view name) {
     }
     if (name == "Timer2") {
         return Timer2_.get();
+    }
+    if (name == "detectorTimer") {
+        return detectorTimer_.get();
     }
     return nullptr;
 }
@@ -146,13 +160,14 @@ void frmMain::guarded(const std::function<void()>& fn) {
 void frmMain::load() {
     AllowMonitor = true;
 
-    // The device detector (oAC) is created here, before the serial-port object.
+    oAC_ = newDetector(*this);
 
     serial::PcommApi& api = services_.pcomm != nullptr ? *services_.pcomm : serial::systemPcomm();
     oComm_ = std::make_unique<serial::cComm>(api, services_.ticks);
     portPanel_->selectLineDefaults();
     oComm_->InitObject(*timerPCComm_);
-    BaudList = serial::initArr_Long(serial::Global::kBaudListText).value_or(std::vector<std::int32_t>{});
+    BaudList =
+        serial::initArr_Long(serial::Global::kBaudListText).value_or(std::vector<std::int32_t>{});
     SetButtonState();
 
     std::vector<std::int32_t> ports;
@@ -163,6 +178,14 @@ void frmMain::load() {
         portPanel_->fillPortList(ports, count);
     }
     portPanel_->restoreBaud();
+}
+
+void frmMain::setDetector(std::unique_ptr<serial::cAutoComm> detector) {
+    oAC_ = std::move(detector);
+}
+
+forms::EventPump& frmMain::detectorPump() {
+    return *detectorPump_;
 }
 
 void frmMain::SetButtonState() {
@@ -200,7 +223,7 @@ void frmMain::unload() {
     if (oComm_) {
         oComm_->CloseComm();
     }
-    // The device detector (oAC) is released here, before the serial-port object.
+    oAC_.reset();
     releaseComm();
 }
 

@@ -17,6 +17,7 @@
 #include "console/port_panel.h"
 #include "console/qt_text.h"
 #include "console/services.h"
+#include "link/auto_comm.h"
 #include "link/ccomm.h"
 #include "link/frame_codec.h"
 
@@ -24,6 +25,7 @@ class QCloseEvent;
 
 namespace console {
 
+class PortPanelPump;
 class ReplyReceiver;
 
 // "TQ8-T 热电偶型 调试软件 WWW.EXAMPLE.COM V1.1": the edition's model text, a
@@ -55,10 +57,21 @@ class frmMain : public QWidget {
     serial::cComm& oComm();
     bool hasComm() const { return oComm_ != nullptr; }
 
+    // The device detector (oAC): one from the load on, replaced by a new one
+    // at each press of the auto-find button, released at the end of its
+    // detection (nullptr then) and at the unload.
+    serial::cAutoComm* oAC() { return oAC_.get(); }
+    // Releases the detector held and keeps detector (may be nullptr) in its place.
+    void setDetector(std::unique_ptr<serial::cAutoComm> detector);
+    // What the detectors get to let the window's pending events run.
+    forms::EventPump& detectorPump();
+
     GuardedTimer& timerPCComm() { return *timerPCComm_; }
     GuardedTimer& Timer1() { return *Timer1_; }
     GuardedTimer& Timer2() { return *Timer2_; }
-    // "timerPCComm", "Timer1" or "Timer2"; nullptr for any other name.
+    // The timer lent to the detector for its detection; nothing else uses it.
+    GuardedTimer& detectorTimer() { return *detectorTimer_; }
+    // "timerPCComm", "Timer1", "Timer2" or "detectorTimer"; nullptr for any other name.
     GuardedTimer* timer(std::string_view name);
 
     MonitorLog& monitor() { return *monitor_; }
@@ -106,9 +119,14 @@ class frmMain : public QWidget {
     std::unique_ptr<GuardedTimer> timerPCComm_;
     std::unique_ptr<GuardedTimer> Timer1_;
     std::unique_ptr<GuardedTimer> Timer2_;
+    std::unique_ptr<GuardedTimer> detectorTimer_;
+    std::unique_ptr<PortPanelPump> detectorPump_;
     std::unique_ptr<MonitorLog> monitor_;
     std::unique_ptr<PortPanel> portPanel_;
     std::unique_ptr<serial::cComm> oComm_;
+    // Declared after what it borrows (the serial-port object, its timer and
+    // pump): it lets go of them before they go.
+    std::unique_ptr<serial::cAutoComm> oAC_;
     // Declared after the timers: it lets go of Timer1 before Timer1 goes.
     std::unique_ptr<ReplyReceiver> replyReceiver_;
 };

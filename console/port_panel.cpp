@@ -28,6 +28,10 @@ void selectPosition(QComboBox& list, std::optional<int> position, int fallback) 
     list.setCurrentIndex(inList ? *position : fallback);
 }
 
+QString portEntryText(std::int32_t port) {
+    return QStringLiteral("COM%1").arg(port);
+}
+
 }  // namespace
 
 std::optional<int> parseStoredPosition(std::string_view text) {
@@ -66,7 +70,7 @@ void PortPanel::selectLineDefaults() {
 void PortPanel::fillPortList(const std::vector<std::int32_t>& numbers, std::int32_t count) {
     ComboPort_->clear();
     for (std::int32_t i = 0; i < count && i < static_cast<std::int32_t>(numbers.size()); ++i) {
-        ComboPort_->addItem(QStringLiteral("COM%1").arg(numbers[static_cast<std::size_t>(i)]));
+        ComboPort_->addItem(portEntryText(numbers[static_cast<std::size_t>(i)]));
     }
     selectPosition(*ComboPort_, storedPosition(kPortKey), -1);
 }
@@ -98,6 +102,23 @@ void PortPanel::rememberSelection() {
 
 void PortPanel::setAutoFindEnabled(bool enabled) {
     Command1_->setEnabled(enabled);
+}
+
+void PortPanel::selectPortEntry(std::int32_t port) {
+    const int at = ComboPort_->findText(portEntryText(port), Qt::MatchExactly);
+    if (at >= 0) {
+        ComboPort_->setCurrentIndex(at);
+    }
+}
+
+void PortPanel::selectRate(std::int32_t rate) {
+    for (int i = 0; i < Combt_->count(); ++i) {
+        bool isNumber = false;
+        if (Combt_->itemText(i).toInt(&isNumber) == rate && isNumber) {
+            Combt_->setCurrentIndex(i);
+            return;
+        }
+    }
 }
 
 std::optional<int> PortPanel::storedPosition(const std::string& key) const {

@@ -50,6 +50,10 @@ class PortPanel {
     // Writes the port position, then the rate position.
     void rememberSelection();
     void setAutoFindEnabled(bool enabled);
+    // Chooses the port entry "COM<port>"; without one the choice stays.
+    void selectPortEntry(std::int32_t port);
+    // Chooses the first rate entry whose number is rate; without one the choice stays.
+    void selectRate(std::int32_t rate);
 
   private:
     std::optional<int> storedPosition(const std::string& key) const;
