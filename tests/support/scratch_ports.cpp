@@ -56,15 +56,18 @@ std::string ConfigHome::entryPath(std::int32_t port) const {
 }
 
 void ConfigHome::linkPort(std::int32_t port, const std::string& target) const {
-    std::error_code ignored;
-    std::filesystem::remove(entryPath(port), ignored);
+    clearPort(port);
     std::filesystem::create_symlink(target, entryPath(port));
 }
 
 void ConfigHome::writePort(std::int32_t port, const std::string& content) const {
+    clearPort(port);
+    std::ofstream(entryPath(port), std::ios::binary) << content;
+}
+
+void ConfigHome::clearPort(std::int32_t port) const {
     std::error_code ignored;
     std::filesystem::remove(entryPath(port), ignored);
-    std::ofstream(entryPath(port), std::ios::binary) << content;
 }
 
 void ConfigHome::blockPort(std::int32_t port) const {

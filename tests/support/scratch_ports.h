@@ -39,6 +39,9 @@ class ConfigHome {
     void writePort(std::int32_t port, const std::string& content) const;
     // COM<port> as an empty entry: the port does not open.
     void blockPort(std::int32_t port) const;
+    // No COM<port> entry: the built-in numbering applies, or whatever the
+    // program under test links there.
+    void clearPort(std::int32_t port) const;
 
   private:
     std::string path_;
