@@ -106,7 +106,8 @@ TEST(RunScriptSignal, SigtermEndsTheConsoleAndTheModuleAndRemovesTheLink) {
     QProcess script;
     script.setProcessEnvironment(env);
     script.setProcessChannelMode(QProcess::MergedChannels);
-    script.start(QStringLiteral("bash"), {tree.path("scripts/run")});
+    script.start(QStringLiteral("bash"),
+                 {tree.path("scripts/run"), QStringLiteral("tq8t_console")});
     ASSERT_TRUE(script.waitForStarted(kStartMs));
     const auto scriptPid = static_cast<pid_t>(script.processId());
 
