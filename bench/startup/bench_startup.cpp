@@ -1,27 +1,20 @@
-// Start-up to the first paint: the console's splash against a bare Qt window
+// Start-up to the first paint: each edition's splash against a bare Qt window
 // with one label, run in turns (so a busy moment of the machine falls on both
 // alike), several times each. Each figure is the median of runs 2..N: the
 // first run of each program pays for the cold page cache. How a run is timed
 // is explained in first_paint_probe.h.
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "child_run.h"
 #include "figure_report.h"
 #include "first_paint_probe.h"
+#include "listed_editions.h"
 #include "offscreen.h"
 #include "scratch_ports.h"
-
-extern char** environ;
 
 namespace {
 
@@ -35,76 +28,10 @@ struct RunTimes {
     double sinceStartMs;    // the child's own figure, to one clock tick
 };
 
-std::string ownFolder() {
-    char path[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) {
-        return ".";
-    }
-    std::string folder(path, static_cast<std::size_t>(n));
-    return folder.substr(0, folder.rfind('/'));
-}
-
-// Everything the child writes to its standard output until it closes it, or
-// until the time is up (then the child is killed). Nullopt on a failed start
-// or a child that did not end well.
-std::optional<std::string> runChild(const std::string& program, std::int64_t& spawnedAtNs) {
-    int out[2];
-    if (pipe(out) != 0) {
-        return std::nullopt;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    std::vector<char> name(program.begin(), program.end());
-    name.push_back('\0');
-    char* argv[] = {name.data(), nullptr};
-    pid_t pid = -1;
-    spawnedAtNs = bench::bootTimeNs();
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return std::nullopt;
-    }
-    std::string text;
-    const std::int64_t deadline = spawnedAtNs + std::int64_t{kRunTimeoutMs} * 1'000'000;
-    bool timedOut = false;
-    for (;;) {
-        const std::int64_t left = (deadline - bench::bootTimeNs()) / 1'000'000;
-        if (left <= 0) {
-            timedOut = true;
-            break;
-        }
-        pollfd p{out[0], POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left)) <= 0) {
-            continue;
-        }
-        char buf[512];
-        const ssize_t n = read(out[0], buf, sizeof buf);
-        if (n <= 0) {
-            break;
-        }
-        text.append(buf, static_cast<std::size_t>(n));
-    }
-    close(out[0]);
-    if (timedOut) {
-        kill(pid, SIGKILL);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    return text;
-}
-
-std::optional<RunTimes> timeOneStart(const std::string& program) {
+std::optional<RunTimes> timeOneStart(const std::string& program,
+                                     const std::vector<std::string>& args = {}) {
     std::int64_t spawnedAt = 0;
-    const std::optional<std::string> out = runChild(program, spawnedAt);
+    const std::optional<std::string> out = bench::runChild(program, args, kRunTimeoutMs, spawnedAt);
     if (!out) {
         return std::nullopt;
     }
@@ -126,35 +53,61 @@ int main() {
     // The splash program reads no settings, but nothing of a run may touch
     // the user's folder.
     tq8test::ConfigHome configHome;
-    const std::string folder = ownFolder();
+    const std::string folder = bench::ownFolder();
     const std::string splash = folder + "/bench_start_splash";
     const std::string bare = folder + "/bench_start_bare_window";
+    const std::vector<std::string> editions = tq8test::listedEditionNames();
+    if (editions.empty()) {
+        std::fprintf(stderr, "bench_startup: no editions listed\n");
+        return bench::kCannotMeasure;
+    }
 
-    std::vector<double> splashMs;
+    std::vector<std::vector<double>> splashMs(editions.size());
     std::vector<double> bareMs;
-    std::printf("run  splash ms (own figure)  bare window ms (own figure)\n");
+    std::printf("run  bare window ms (own figure)");
+    for (const std::string& edition : editions) {
+        std::printf("  %s splash ms (own figure)", edition.c_str());
+    }
+    std::printf("\n");
     for (int run = 1; run <= kRuns; ++run) {
-        const std::optional<RunTimes> s = timeOneStart(splash);
         const std::optional<RunTimes> b = timeOneStart(bare);
-        if (!s || !b) {
-            std::fprintf(stderr, "bench_startup: run %d: %s did not report its first paint\n", run,
-                         !s ? splash.c_str() : bare.c_str());
+        if (!b) {
+            std::fprintf(stderr,
+                         "bench_startup: run %d: the bare window did not report its "
+                         "first paint\n",
+                         run);
             return bench::kCannotMeasure;
         }
-        std::printf("%3d  %9.1f (%6.1f)       %9.1f (%6.1f)\n", run, s->spawnToPaintMs,
-                    s->sinceStartMs, b->spawnToPaintMs, b->sinceStartMs);
+        std::printf("%3d  %9.1f (%6.1f)", run, b->spawnToPaintMs, b->sinceStartMs);
         if (run > 1) {
-            splashMs.push_back(s->spawnToPaintMs);
             bareMs.push_back(b->spawnToPaintMs);
         }
+        for (std::size_t e = 0; e < editions.size(); ++e) {
+            const std::optional<RunTimes> s = timeOneStart(splash, {editions[e]});
+            if (!s) {
+                std::fprintf(stderr,
+                             "bench_startup: run %d: %s's splash did not report its "
+                             "first paint\n",
+                             run, editions[e].c_str());
+                return bench::kCannotMeasure;
+            }
+            std::printf("  %9.1f (%6.1f)", s->spawnToPaintMs, s->sinceStartMs);
+            if (run > 1) {
+                splashMs[e].push_back(s->spawnToPaintMs);
+            }
+        }
+        std::printf("\n");
     }
-    const double splashMedian = bench::median(splashMs);
     const double bareMedian = bench::median(bareMs);
     std::printf("bare window, median of runs 2..%d: %.1f ms\n", kRuns, bareMedian);
-    return bench::reportAll({
-        {"start to splash first paint (median 2..N)", splashMedian, "ms", bench::Bound::Below,
-         kSplashTargetMs},
-        {"splash / bare window start (medians)", bareMedian > 0 ? splashMedian / bareMedian : 0,
-         "x", bench::Bound::Below, kRatioTarget},
-    });
+    std::vector<bench::Figure> figures;
+    for (std::size_t e = 0; e < editions.size(); ++e) {
+        const double splashMedian = bench::median(splashMs[e]);
+        figures.push_back({editions[e] + " start to splash paint", splashMedian, "ms",
+                           bench::Bound::Below, kSplashTargetMs});
+        figures.push_back({editions[e] + " splash / bare window start",
+                           bareMedian > 0 ? splashMedian / bareMedian : 0, "x", bench::Bound::Below,
+                           kRatioTarget});
+    }
+    return bench::reportAll(figures);
 }

@@ -1,11 +1,13 @@
 // One console's start as its program makes it (the application object, its
 // version and icon, the production services, the start-up routine showing the
-// splash), timed to the splash's first paint (see first_paint_probe.h). The
-// edition is named by the first argument. The program ends at that paint,
-// long before the splash would bring up the main window.
+// splash, which brings up the main window), measured at a first paint (see
+// first_paint_probe.h): the splash's, or with --main-window the main
+// window's, when the splash has brought it up. The program then ends.
+//   bench_start_splash EDITION [--main-window]
 #include <QApplication>
 #include <QPointer>
 #include <cstdio>
+#include <cstring>
 
 #include "apps/common/console_program.h"
 #include "apps/common/message_log.h"
@@ -14,21 +16,33 @@
 
 int main(int argc, char** argv) {
     const apps::Edition* edition = argc > 1 ? apps::findEdition(argv[1]) : nullptr;
-    if (edition == nullptr) {
-        std::fprintf(stderr, "usage: bench_start_splash EDITION\n");
+    const bool mainWindow = argc > 2 && std::strcmp(argv[2], "--main-window") == 0;
+    if (edition == nullptr || argc > 3 || (argc == 3 && !mainWindow)) {
+        std::fprintf(stderr, "usage: bench_start_splash EDITION [--main-window]\n");
         return 2;
     }
     QApplication app(argc, argv);
     bench::FirstPaintProbe probe;
-    app.installEventFilter(&probe);
+    if (!mainWindow) {
+        app.installEventFilter(&probe);
+    }
     apps::prepareApplication(*edition);
 
     console::Services services = console::productionServices();
     services.messages = apps::chooseMessageBoxes(services.messages);
-    const QPointer<console::frmSplash> splash = console::Main(
-        edition->profile, services, apps::mainWindowFactory(edition->profile, services));
+    const console::MainWindowFactory open = apps::mainWindowFactory(edition->profile, services);
+    QPointer<QWidget> main;
+    const QPointer<console::frmSplash> splash =
+        console::Main(edition->profile, services, [&]() -> QWidget* {
+            main = open();
+            if (mainWindow && main) {
+                main->installEventFilter(&probe);
+            }
+            return main;
+        });
     const int status = app.exec();
-    // The splash is still open; it goes before the services it refers to.
+    // Still open; they go before the services they refer to.
     delete splash.data();
+    delete main.data();
     return status;
 }

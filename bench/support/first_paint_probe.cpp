@@ -48,6 +48,20 @@ std::optional<std::int64_t> processStartBootNs() {
     return ticks * (1'000'000'000 / perSecond);
 }
 
+std::optional<long> peakResidentKb() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            std::istringstream fields(line.substr(6));
+            long kb = 0;
+            if (fields >> kb) {
+                return kb;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 FirstPaintProbe::FirstPaintProbe() = default;
 
 bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
@@ -60,7 +74,11 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
                     sinceStartMs);
         std::fflush(stdout);
         // After this paint has been drawn.
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            std::printf("peak_rss_kb=%ld\n", peakResidentKb().value_or(-1));
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
     }
     return false;
 }

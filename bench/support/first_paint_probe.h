@@ -29,9 +29,16 @@ std::int64_t bootTimeNs();
 // (a multiple of one clock tick); none when /proc cannot be read.
 std::optional<std::int64_t> processStartBootNs();
 
-// Installed on the application, it notes the first paint event of any widget,
-// prints the child's result line and ends the event loop:
+// The process's peak resident memory so far (VmHWM), in KiB; none when /proc
+// cannot be read.
+std::optional<long> peakResidentKb();
+
+// Installed on the application, it notes the first paint event of any widget
+// (installed on one widget, of that widget), prints the child's result line,
+// and once that paint is done the peak resident memory, then ends the event
+// loop:
 //   "first_paint boot_ns=<ns> since_start_ms=<ms>"
+//   "peak_rss_kb=<KiB>"
 class FirstPaintProbe : public QObject {
   public:
     FirstPaintProbe();
