@@ -70,6 +70,8 @@ TEST(Options, ResolvesSettingsOnTheChosenMap) {
     EXPECT_EQ(o.linkPath, "/tmp/x/COM1");
     EXPECT_EQ(o.sensorTypes, kThermocoupleTypes);
     EXPECT_EQ(std::get<Options>(parse({"--sensors=rtd"})).sensorTypes, kRtdTypes);
+    EXPECT_EQ(o.answerOnlyAtRate, 0);
+    EXPECT_EQ(std::get<Options>(parse({"--answer-only-at", "1200"})).answerOnlyAtRate, 1200);
 }
 
 TEST(Options, RefusesWhatItCannotUse) {
@@ -82,6 +84,8 @@ TEST(Options, RefusesWhatItCannotUse) {
         {"--reset-window-ms", "-5"},
         {"--fault", "split 100"},
         {"--sensors", "pt100"},
+        {"--answer-only-at", "0"},
+        {"--answer-only-at", "fast"},
     };
     for (const auto& args : bad) {
         EXPECT_TRUE(std::holds_alternative<std::string>(parse(args))) << *args.begin();

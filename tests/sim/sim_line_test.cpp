@@ -222,6 +222,30 @@ TEST(SimLine, ResetIsTakenOnlyShortlyAfterPowerUp) {
     }
 }
 
+TEST(SimLine, AnswersOnlyWhileTheConsoleHasTheLineAtTheGivenRate) {
+    SimHarness sim({"--answer-only-at", "1200"});
+    ASSERT_TRUE(sim.ready()) << sim.error();
+    PtsClient client(sim.ptsPath());
+    ASSERT_TRUE(client.isOpen());
+    auto setRate = [&client](speed_t speed) {
+        termios tio{};
+        ASSERT_EQ(tcgetattr(client.fd(), &tio), 0);
+        cfsetspeed(&tio, speed);
+        ASSERT_EQ(tcsetattr(client.fd(), TCSANOW, &tio), 0);
+    };
+    for (speed_t speed : {B300, B9600, B19200}) {
+        setRate(speed);
+        EXPECT_TRUE(client.transact(kReadCh1, kSilenceMs).bytes.empty()) << speed;
+    }
+    EXPECT_TRUE(sim.waitForLine(
+        [](const std::string& line) {
+            return line.find("silent: the line is at 9600 bit/s, not 1200") != std::string::npos;
+        },
+        0, 1000));
+    setRate(B1200);
+    EXPECT_EQ(hex(client.transact(kReadCh1).bytes), kCh1Reply);
+}
+
 TEST(SimLine, PublishesItsLineAndKeepsItOverTheConsoleReopening) {
     const fs::path folder = freshFolder();
     const fs::path link = folder / "pcomm" / "COM1";

@@ -18,4 +18,12 @@ bool setCustomRate(int fd, unsigned rate) {
     return ioctl(fd, TCSETS2, &tio) == 0;
 }
 
+unsigned lineRate(int fd) {
+    struct termios2 tio {};
+    if (ioctl(fd, TCGETS2, &tio) != 0) {
+        return 0;
+    }
+    return tio.c_ospeed;
+}
+
 }  // namespace tq8sim

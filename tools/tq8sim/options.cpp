@@ -11,11 +11,19 @@ namespace tq8sim {
 const char* const kUsage =
     "usage: tq8sim [--map current|legacy] [--sensors thermocouple|rtd] [--set KEY=VALUE]...\n"
     "              [--link PATH] [--log FILE] [--reset-window-ms N]\n"
-    "              [--fault \"KIND [ARGS] [once]\"]\n"
+    "              [--fault \"KIND [ARGS] [once]\"] [--answer-only-at RATE]\n"
     "KEY: a register address (0x0028) or ch1-ch8, offset1-offset8, type1-type8,\n"
     "     station, baud, parity, stop, modtemp, id. VALUE: -32768 to 65535, decimal or 0x.\n"
     "KIND: none, crc, split [PAUSE_MS [BYTES]], garbage [BYTE], delay [MS], silence.\n"
+    "RATE: requests are answered only while the console has set the line to RATE bit/s.\n"
     "Control lines on stdin: set KEY VALUE | get KEY | fault ... | power | quit\n";
+
+namespace {
+
+// The fastest rate a console can set on the line.
+constexpr std::int64_t kHighestRate = 921600;
+
+}  // namespace
 
 std::variant<Options, std::string> parseOptions(std::span<const std::string_view> args) {
     Options options;
@@ -35,7 +43,8 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
             continue;
         }
         static constexpr std::string_view kTakesValue[] = {
-            "--map", "--sensors", "--set", "--link", "--log", "--reset-window-ms", "--fault"};
+            "--map", "--sensors",         "--set",   "--link",
+            "--log", "--reset-window-ms", "--fault", "--answer-only-at"};
         if (std::find(std::begin(kTakesValue), std::end(kTakesValue), name) ==
             std::end(kTakesValue)) {
             return "unknown option: " + std::string(name);
@@ -68,6 +77,13 @@ std::variant<Options, std::string> parseOptions(std::span<const std::string_view
                 return "--reset-window-ms takes 0 to 3600000";
             }
             options.resetWindowMs = *ms;
+        } else if (name == "--answer-only-at") {
+            const auto rate = parseInteger(value, 1, kHighestRate);
+            if (!rate) {
+                return "--answer-only-at takes a rate in bit/s, 1 to " +
+                       std::to_string(kHighestRate);
+            }
+            options.answerOnlyAtRate = *rate;
         } else if (name == "--fault") {
             auto fault = parseFault(value);
             if (auto* error = std::get_if<std::string>(&fault)) {

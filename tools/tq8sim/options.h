@@ -22,6 +22,7 @@ struct Options {
     std::string logPath;                                          // --log, empty for stdout
     std::int64_t resetWindowMs = 2000;
     std::uint16_t sensorTypes = kThermocoupleTypes;  // --sensors
+    std::int64_t answerOnlyAtRate = 0;               // --answer-only-at, bit/s; 0: at any rate
     Fault fault;
     bool help = false;
 };

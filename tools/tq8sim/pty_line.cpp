@@ -59,6 +59,10 @@ PtyLine::~PtyLine() {
     }
 }
 
+unsigned PtyLine::rate() const {
+    return lineRate(heldPts_);
+}
+
 bool PtyLine::apply(const LineSettings& line) {
     const auto rate = baudRateOfCode(line.baudCode);
     termios tio{};

@@ -24,6 +24,10 @@ class PtyLine {
     // raw) on the line. Returns false when the line refused them.
     bool apply(const LineSettings& line);
 
+    // The rate in bit/s that the line is set to now, by whichever side set
+    // it last (the console when it opens the port); 0 when it cannot be read.
+    unsigned rate() const;
+
   private:
     int master_ = -1;
     // The console's side, held open so that the console may close and open
@@ -35,5 +39,8 @@ class PtyLine {
 
 // Sets a rate that has no Bxxx constant (43000, 56000) through termios2.
 bool setCustomRate(int fd, unsigned rate);
+// The line's output rate in bit/s through termios2 (any rate, with or
+// without a Bxxx constant); 0 when it cannot be read.
+unsigned lineRate(int fd);
 
 }  // namespace tq8sim

@@ -181,6 +181,15 @@ void Simulator::endOfRequest() {
     std::vector<std::uint8_t> bytes;
     bytes.swap(request_);
     log_.log("rx " + hexText(bytes));
+    if (options_.answerOnlyAtRate > 0) {
+        // Read at each request: the console sets the line each time it opens it.
+        const unsigned rate = line_->rate();
+        if (rate != options_.answerOnlyAtRate) {
+            log_.log("silent: the line is at " + std::to_string(rate) + " bit/s, not " +
+                     std::to_string(options_.answerOnlyAtRate));
+            return;
+        }
+    }
     const LineSettings before = module_.active();
     BurstOutcome outcome = server_.handleBurst(bytes, module_, nowMs());
     for (const std::string& note : outcome.notes) {
