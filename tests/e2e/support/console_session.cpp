@@ -81,20 +81,24 @@ ConsoleSession::~ConsoleSession() {
 }
 
 void ConsoleSession::start(const std::vector<std::string>& simArgs) {
+    ASSERT_NO_FATAL_FAILURE(startClosed(simArgs, 1));
+    ASSERT_NO_FATAL_FAILURE(choose("ComboPort", "COM1"));
+    ASSERT_NO_FATAL_FAILURE(choose("Combt", "9600"));
+    ASSERT_NO_FATAL_FAILURE(click("cmdOpenPort"));
+    ASSERT_TRUE(window_->oComm().PortOpen()) << "COM1 -> " << sim_->ptsPath() << " did not open";
+}
+
+void ConsoleSession::startClosed(const std::vector<std::string>& simArgs, std::int32_t port) {
     sim_ = std::make_unique<tq8sim::SimHarness>(simArgs);
     ASSERT_TRUE(sim_->ready()) << sim_->error();
 
-    configHome.linkPort(1, sim_->ptsPath());
+    configHome.linkPort(port, sim_->ptsPath());
 
     window_ = openWindow();
     // Attached after the window's own handler: runs once the bytes are taken.
     window_->Timer1().Timer().attach(
         [this] { runs_.push_back(serial::GetHEXString(window_->arrRecvBuff)); });
     window_->show();
-    ASSERT_NO_FATAL_FAILURE(choose("ComboPort", "COM1"));
-    ASSERT_NO_FATAL_FAILURE(choose("Combt", "9600"));
-    ASSERT_NO_FATAL_FAILURE(click("cmdOpenPort"));
-    ASSERT_TRUE(window_->oComm().PortOpen()) << "COM1 -> " << sim_->ptsPath() << " did not open";
 }
 
 std::unique_ptr<frmMain> ConsoleSession::openWindow() {

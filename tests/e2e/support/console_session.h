@@ -35,6 +35,10 @@ class ConsoleSession : public ::testing::Test {
     // COM1 at 9600 with the window's own buttons. Fails the test (fatally) when
     // any step does not come about.
     void start(const std::vector<std::string>& simArgs = {});
+    // Starts the module with these tq8sim options linked as COM<port> (every
+    // other number stays blocked), then opens and shows the window; the port
+    // stays closed.
+    void startClosed(const std::vector<std::string>& simArgs, std::int32_t port);
     // The edition whose window start() and openWindow() open; the
     // thermocouple edition unless a test chooses another before start().
     void useEdition(const EditionProfile& profile) { profile_ = &profile; }
