@@ -65,6 +65,9 @@ frmSplash::frmSplash(const EditionProfile& profile, Services& services, MainWind
     // the last.
     setAttribute(Qt::WA_QuitOnClose, true);
     setAttribute(Qt::WA_DeleteOnClose, true);
+    // The window's own font, which the group box's caption takes: the Song
+    // face of its labels, so that one Chinese face serves the whole splash.
+    setFont(songFont(9));
     setFixedSize(twipsToPixels(kSplashWidth), twipsToPixels(kSplashHeight));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().center() - rect().center());

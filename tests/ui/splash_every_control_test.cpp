@@ -54,8 +54,9 @@ TEST_P(SplashEveryControlTest, NothingButTheDesignedControls) {
             << "unlisted " << child->metaObject()->className() << " \"" << name.toStdString()
             << "\"";
     }
-    for (const char* name : {"Label1", "labURL"}) {
-        const QFont font = splash->findChild<QLabel*>(QString::fromLatin1(name))->font();
+    // The group box has no font of its own and takes the window's.
+    for (const char* name : {"Label1", "labURL", "Frame1"}) {
+        const QFont font = splash->findChild<QWidget*>(QString::fromLatin1(name))->font();
         EXPECT_EQ(font.families().value(0), QStringLiteral("宋体")) << name;
         EXPECT_DOUBLE_EQ(font.pointSizeF(), 9) << name;
     }
