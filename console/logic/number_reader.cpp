@@ -75,12 +75,21 @@ double roundHalfEven(double value) {
 }
 
 std::optional<std::int64_t> wholeInRange(double value, std::int64_t lowest, std::int64_t highest) {
+    // -2^63 and 2^63 are exact doubles; every double from the one up to but
+    // not including the other converts to a 64-bit integer. (The largest
+    // 64-bit integer itself rounds up to 2^63 as a double, so the limits are
+    // compared as integers, after the conversion.)
+    constexpr double kInt64Begin = -9223372036854775808.0;
+    constexpr double kInt64End = 9223372036854775808.0;
     const double whole = roundHalfEven(value);
-    // Compared as doubles first, so that no out-of-range value is ever converted.
-    if (!(whole >= static_cast<double>(lowest) && whole <= static_cast<double>(highest))) {
+    if (!(whole >= kInt64Begin && whole < kInt64End)) {
+        return std::nullopt;  // NaN included
+    }
+    const auto number = static_cast<std::int64_t>(whole);
+    if (number < lowest || number > highest) {
         return std::nullopt;
     }
-    return static_cast<std::int64_t>(whole);
+    return number;
 }
 
 std::optional<std::int64_t> readWholeNumber(std::string_view text, std::int64_t lowest,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -60,6 +62,20 @@ TEST(NumberReader, RangeIsTestedAfterRounding) {
     EXPECT_EQ(readWholeNumber("-0.6", 0, 255), std::nullopt);
     EXPECT_EQ(readWholeNumber("65535.4", 0, 65535), 65535);
     EXPECT_EQ(readWholeNumber("abc", 0, 65535), std::nullopt);
+}
+
+// The whole 64-bit range: the largest integer is 2^63 - 1, which as a double
+// rounds up to 2^63, one past every 64-bit integer; that and beyond is no
+// number of the range, and never converted.
+TEST(NumberReader, RangeLimitsAtTheEdgesOf64Bits) {
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(readWholeNumber("9223372036854775807", kMin, kMax), std::nullopt);
+    EXPECT_EQ(readWholeNumber("-9223372036854775808", kMin, kMax), kMin);
+    EXPECT_EQ(readWholeNumber("9223372036854774784", kMin, kMax), 9223372036854774784);
+    EXPECT_EQ(readWholeNumber("9223372036854774784", kMin, 9223372036854774783), std::nullopt);
+    EXPECT_EQ(wholeInRange(std::nan(""), kMin, kMax), std::nullopt);
+    EXPECT_EQ(wholeInRange(-std::numeric_limits<double>::infinity(), kMin, kMax), std::nullopt);
 }
 
 }  // namespace
