@@ -11,9 +11,19 @@ function(tq8_add_test)
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main tq8_warnings)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set(env QT_QPA_PLATFORM=offscreen ${T_ENV})
+    set(env QT_QPA_PLATFORM=offscreen ${T_ENV} ${TQ8_SANITIZER_TEST_ENV})
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS ${T_LABEL} ENVIRONMENT "${env}")
     if(T_LOCK)
         set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK ${T_LOCK})
     endif()
 endfunction()
+
+# Under the sanitizers every test, and every program a test starts, ends at
+# the first error it finds and reports leaks; only the font library's are
+# suppressed (tests/lsan.supp).
+if(TQ8_SANITIZE)
+    set(TQ8_SANITIZER_TEST_ENV
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+        LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+endif()

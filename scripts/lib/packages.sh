@@ -1,5 +1,5 @@
 # Installs the Debian packages the build, the tests and the programs need,
-# only those that are missing. Sourced by scripts/test and scripts/run.
+# only those that are missing. Sourced by the scripts in scripts/.
 
 TQ8_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
@@ -11,6 +11,9 @@ TQ8_BUILD_PACKAGES=(
     xvfb xdotool
     desktop-file-utils
 )
+
+# What scripts/fuzz needs besides: clang and its libFuzzer and sanitizer runtimes.
+TQ8_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 tq8_missing_packages() {
     local pkg

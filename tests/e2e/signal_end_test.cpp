@@ -101,6 +101,10 @@ class SignalEndE2E : public ConsoleSession {
         env.insert(QStringLiteral("HOME"), home_.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(configHome.path()));
         env.remove(QStringLiteral("TQ8_MESSAGE_LOG"));
+        // No session bus: the program on its private display talks to no
+        // desktop services of the machine (nor starts one).
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("no-bus")));
         return env;
     }
 
