@@ -12,6 +12,7 @@
 
 #include "apps/editions/editions.h"
 #include "console/frm_splash.h"
+#include "listed_editions.h"
 #include "support/window_harness.h"
 
 namespace console {
@@ -61,7 +62,7 @@ void expectFrameThroughCaption(QWidget& window) {
 }
 
 TEST(GroupBoxFrameTest, ControlsUnderTheCaptionSitInsideTheFrame) {
-    for (const char* edition : {"tq8t_console", "tq8r2_console", "tq8r_console"}) {
+    for (const std::string& edition : tq8test::listedEditionNames()) {
         SCOPED_TRACE(edition);
         testing::WindowHarness h;
         h.pcomm.openOnly({1});
