@@ -20,7 +20,7 @@ ReplyReceiver::~ReplyReceiver() {
 
 void ReplyReceiver::oComm_OnComm() {
     if (window_.RequestCode == kDetectionCode) {
-        return;  // the detector takes the bytes; Timer1 is its own then
+        return;  // a detection owns the link: the detector takes the bytes
     }
     window_.Timer1().setEnabled(false);
     window_.Timer1().setEnabled(true);
