@@ -5,24 +5,16 @@
 #include <QSettings>
 #include <QString>
 #include <QVariant>
-#include <cstdlib>
+
+#include "win/user_folders.h"
 
 namespace win {
 
 namespace {
 
-// $XDG_CONFIG_HOME when it names an absolute folder, else ~/.config.
-QString configFolder() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && QDir::isAbsolutePath(QString::fromLocal8Bit(xdg))) {
-        return QString::fromLocal8Bit(xdg);
-    }
-    return QDir::homePath() + QStringLiteral("/.config");
-}
-
 QString storePath(const std::string& appName) {
-    return configFolder() + QLatin1Char('/') + QString::fromStdString(appName) +
-           QStringLiteral(".ini");
+    return QString::fromLocal8Bit(configHome()) + QLatin1Char('/') +
+           QString::fromStdString(appName) + QStringLiteral(".ini");
 }
 
 QString settingKey(const std::string& section, const std::string& key) {
