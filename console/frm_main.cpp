@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "console/auto_find.h"
+#include "console/baud_retry.h"
 #include "console/entry_guard.h"
 #include "console/main_window_controls.h"
 #include "console/module_baud_list.h"
@@ -62,6 +63,7 @@ frmMain::frmMain(const EditionProfile& profile, Services& services, QWidget* par
     guarded([this] { load(); });
     connectRequestButtons(*this);
     connectModuleBaudList(*this);
+    connectBaudRetry(*this);
     replyReceiver_ = std::make_unique<ReplyReceiver>(*this);
 }
 

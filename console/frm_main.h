@@ -80,6 +80,15 @@ class frmMain : public QWidget {
     // Port list and "打开" usable while the port is closed, "关闭" while open.
     void SetButtonState();
 
+    // Retired routines: nothing in the window calls them.
+    // Lets window events run until waitMs have passed or, at a pass, flag
+    // and RecvOK are both set (waitLoop).
+    void WaitReply(std::int32_t waitMs, const std::int16_t& flag);
+    // The whole monitor text to monitorFilePath(); silent when it cannot.
+    void SaveMonitorText();
+    // The browser on the second web address; silent when it is not there.
+    void OpenWebSite();
+
     // A control by its name; nullptr when there is none of that type.
     template <typename T = QWidget>
     T* control(std::string_view name) const {

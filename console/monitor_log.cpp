@@ -29,6 +29,21 @@ void MonitorLog::append(std::string_view entry) {
     box_.ensureCursorVisible();
 }
 
+void MonitorLog::appendLeavingCaret(std::string_view text) {
+    // Positions, not a cursor copy: the document carries its cursors along.
+    const int anchor = box_.textCursor().anchor();
+    const int position = box_.textCursor().position();
+    QTextCursor end(box_.document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(toWidgetText(text));
+    if (box_.textCursor().anchor() != anchor || box_.textCursor().position() != position) {
+        QTextCursor kept(box_.document());
+        kept.setPosition(anchor);
+        kept.setPosition(position, QTextCursor::KeepAnchor);
+        box_.setTextCursor(kept);
+    }
+}
+
 std::string MonitorLog::text() const {
     QString plain = box_.document()->toPlainText();
     plain.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

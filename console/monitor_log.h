@@ -18,6 +18,10 @@ class MonitorLog {
     // cost does not grow with the log.
     void append(std::string_view entry);
 
+    // Adds text at the end as it stands (no CR LF of its own); the caret and
+    // any selection stay where they were.
+    void appendLeavingCaret(std::string_view text);
+
     // The whole text, lines ended by CR LF.
     std::string text() const;
     void setText(std::string_view text);

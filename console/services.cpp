@@ -24,12 +24,14 @@ Services productionServices() {
     static forms::QtMessageBoxes messages;
     static win::DesktopShell shell;
     static forms::QtEventPump events;
+    static win::DirectProgramStart programs;
     Services services;
     services.pcomm = &serial::systemPcomm();
     services.ticks = [] { return win::GetTickCount(); };
     services.newTimer = [] { return std::make_unique<forms::QtIntervalTimer>(); };
     services.messages = &messages;
     services.shell = &shell;
+    services.programs = &programs;
     services.events = &events;
     services.settingsName = executableName();
     return services;

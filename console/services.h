@@ -9,6 +9,7 @@
 #include "forms/interval_timer.h"
 #include "forms/message_box.h"
 #include "link/pcomm_api.h"
+#include "win/program_start.h"
 #include "win/shell_execute.h"
 #include "win/tick_count.h"
 
@@ -20,6 +21,7 @@ struct Services {
     std::function<std::unique_ptr<forms::IntervalTimer>()> newTimer;
     forms::MessageBoxService* messages = nullptr;
     win::ShellService* shell = nullptr;
+    win::ProgramStartService* programs = nullptr;  // starting a program by a command line
     // Lets pending window events run inside a long step (detection, waits).
     forms::EventPump* events = nullptr;
     // Name the settings store keeps this program's values under: the

@@ -66,6 +66,7 @@ WindowHarness::WindowHarness() {
     };
     services.messages = &messages;
     services.shell = &shell;
+    services.programs = &programs;
     services.events = &events;
     services.settingsName = kSettingsName;
 }

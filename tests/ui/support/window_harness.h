@@ -19,6 +19,7 @@
 #include "forms/recording_event_pump.h"
 #include "tests/support/fake_pcomm.h"
 #include "tests/support/scratch_ports.h"
+#include "win/program_start.h"
 #include "win/shell_execute.h"
 #include "win/tick_count.h"
 
@@ -66,6 +67,7 @@ class WindowHarness {
     win::ManualClock clock;
     forms::RecordingMessageBoxes messages;
     win::RecordingShell shell;
+    win::RecordingProgramStart programs;
     forms::RecordingEventPump events;
     Services services;
     std::vector<forms::ManualTimer*> timers;  // every timer handed out, in order
