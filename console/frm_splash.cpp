@@ -14,6 +14,7 @@
 #include "console/group_box_frame.h"
 #include "console/qt_text.h"
 #include "console/splash_controls.h"
+#include "console/splash_picture.h"
 #include "console/splash_shell_open.h"
 #include "console/window_metrics.h"
 
@@ -57,7 +58,7 @@ frmSplash::frmSplash(const EditionProfile& profile, Services& services, MainWind
       services_(services),
       showMain_(std::move(showMain)),
       title_(profile.deliverable),
-      picture_(toQString(profile.splashPicture)) {
+      picture_(splashPicture(profile.splashPicture)) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(toQString(kSplashCaption));
     // A splash-screen window has no task-bar button and is not counted by Qt
@@ -210,7 +211,7 @@ void frmSplash::showEvent(QShowEvent* event) {
 void frmSplash::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    painter.drawImage(0, 0, picture_);
 }
 
 void frmSplash::mousePressEvent(QMouseEvent* event) {

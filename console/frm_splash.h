@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include "console/edition_profile.h"
@@ -62,7 +62,7 @@ class frmSplash : public QWidget {
     Services& services_;
     MainWindowFactory showMain_;
     std::string title_;  // of the box that reports a missing serial library
-    QPixmap picture_;
+    QImage picture_;     // over the resource data, see splash_picture.h
 
     std::unique_ptr<forms::IntervalTimer> timer1_;
     QGroupBox* Frame1_ = nullptr;

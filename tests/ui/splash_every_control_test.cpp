@@ -16,6 +16,7 @@
 
 #include "apps/editions/editions.h"
 #include "console/frm_splash.h"
+#include "console/splash_picture.h"
 #include "listed_editions.h"
 #include "support/window_harness.h"
 #include "tools/artwork/artwork_resources.h"
@@ -80,11 +81,11 @@ TEST_P(SplashEveryControlTest, TheEditionsProductTextAndPicture) {
     EXPECT_EQ(splash->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QString::fromUtf8(design->text));
 
-    const QImage picture(QString::fromLatin1(design->picture));
+    const QImage picture = console::splashPicture(design->picture);
     ASSERT_EQ(picture.size(), QSize(800, 641));
-    const QImage other(QString::fromLatin1(design->picture == artwork::kSplashRtd
-                                               ? artwork::kSplashThermocouple
-                                               : artwork::kSplashRtd));
+    const QImage other =
+        console::splashPicture(design->picture == artwork::kSplashRtd ? artwork::kSplashThermocouple
+                                                                      : artwork::kSplashRtd);
     EXPECT_NE(picture, other);
     const QImage shown = splash->grab().toImage();
     for (const QPoint p : {QPoint(0, 0), QPoint(400, 300), QPoint(120, 520), QPoint(799, 640)}) {
@@ -117,6 +118,14 @@ TEST_P(SplashEveryControlTest, ProductTextAddressAndTitleCanBeRead) {
     EXPECT_LE(frame->y() + title.bottom(), splash->height());
     auto* label = splash->findChild<QLabel*>(QStringLiteral("labURL"));
     EXPECT_LE(frame->y() + label->geometry().bottom(), splash->height());
+}
+
+// Anything but an uncompressed picture of the designed size gives no image
+// rather than one read past its data.
+TEST(SplashPicture, NoImageFromAPathWithoutSuchAPicture) {
+    for (const char* path : {":/tq8/no_such_picture.rgb", artwork::kIcon, ""}) {
+        EXPECT_TRUE(splashPicture(path).isNull()) << path;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SplashEveryControlTest,

@@ -1,11 +1,38 @@
 // Writes the programs' pictures into the folder named on the command line:
-// the splash pictures splash_tc.bmp and splash_rtd.bmp (plain bitmaps, quick
-// to load at start-up) and the icon icon.png.
+// the splash pictures splash_tc.rgb and splash_rtd.rgb (raw pixel rows, see
+// artwork_resources.h) and the icon icon.png.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
+#include <functional>
 
 #include "artwork.h"
+#include "artwork_resources.h"
+
+namespace {
+
+bool writeRawRows(const QImage& image, const QString& path) {
+    const QImage rows = image.convertToFormat(QImage::Format_RGB888);
+    const qsizetype rowBytes = qsizetype{rows.width()} * artwork::kSplashBytesPerPixel;
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    // A scan line may carry padding; the file holds none.
+    for (int y = 0; y < rows.height(); ++y) {
+        if (out.write(reinterpret_cast<const char*>(rows.constScanLine(y)), rowBytes) != rowBytes) {
+            return false;
+        }
+    }
+    return out.flush();
+}
+
+bool writePng(const QImage& image, const QString& path) {
+    return image.save(path, "PNG");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -22,16 +49,16 @@ int main(int argc, char** argv) {
     }
     const struct {
         const char* name;
-        const char* format;
+        std::function<bool(const QImage&, const QString&)> write;
         QImage image;
     } pictures[] = {
-        {"splash_tc.bmp", "BMP", artwork::drawSplash(artwork::Sensor::Thermocouple)},
-        {"splash_rtd.bmp", "BMP", artwork::drawSplash(artwork::Sensor::Rtd)},
-        {"icon.png", "PNG", artwork::drawIcon()},
+        {"splash_tc.rgb", writeRawRows, artwork::drawSplash(artwork::Sensor::Thermocouple)},
+        {"splash_rtd.rgb", writeRawRows, artwork::drawSplash(artwork::Sensor::Rtd)},
+        {"icon.png", writePng, artwork::drawIcon()},
     };
     for (const auto& picture : pictures) {
         const QString path = out.filePath(QString::fromLatin1(picture.name));
-        if (!picture.image.save(path, picture.format)) {
+        if (!picture.write(picture.image, path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }

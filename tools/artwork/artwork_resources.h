@@ -3,8 +3,12 @@
 
 namespace artwork {
 
-inline constexpr const char* kSplashThermocouple = ":/tq8/splash_tc.bmp";
-inline constexpr const char* kSplashRtd = ":/tq8/splash_rtd.bmp";
+// The splash pictures are raw pixel rows, the top row first, three bytes a
+// pixel in red, green, blue order and no padding (QImage::Format_RGB888), so
+// that the splash draws them straight from the program's resource data.
+inline constexpr const char* kSplashThermocouple = ":/tq8/splash_tc.rgb";
+inline constexpr const char* kSplashRtd = ":/tq8/splash_rtd.rgb";
+inline constexpr int kSplashBytesPerPixel = 3;
 inline constexpr const char* kIcon = ":/tq8/icon.png";
 
 // True when the pictures are in the program; a program linking tq8_artwork
