@@ -18,6 +18,7 @@
 #include "console/qt_text.h"
 #include "console/reply_receiver.h"
 #include "console/request_buttons.h"
+#include "console/song_font.h"
 #include "console/tab_order.h"
 #include "console/window_metrics.h"
 #include "forms/message_box.h"

@@ -14,6 +14,7 @@
 #include "console/group_box_frame.h"
 #include "console/logic/read_only_pages.h"
 #include "console/qt_text.h"
+#include "console/song_font.h"
 #include "console/splash_controls.h"
 #include "console/splash_picture.h"
 #include "console/splash_shell_open.h"

@@ -16,6 +16,7 @@
 #include "console/logic/list_entries.h"
 #include "console/monitor_log.h"
 #include "console/qt_text.h"
+#include "console/song_font.h"
 #include "console/window_metrics.h"
 
 namespace console {

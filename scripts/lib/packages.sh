@@ -7,6 +7,7 @@ TQ8_BUILD_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libmodbus-dev
     fonts-arphic-uming fonts-noto-cjk
+    python3-fonttools
     util-linux
     xvfb xdotool
     desktop-file-utils

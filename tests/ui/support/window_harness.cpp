@@ -22,7 +22,9 @@ void ensureApplication() {
         static int argc = 1;
         static char name[] = "tq8_ui_test";
         static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
+        // Never destroyed: torn down among the other statics at exit, the
+        // application would remove its fonts through Qt globals already gone.
+        new QApplication(argc, argv);
     }
 }
 
