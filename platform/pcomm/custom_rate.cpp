@@ -5,7 +5,12 @@
 #include <asm/termbits.h>
 #include <sys/ioctl.h>
 
+#include <cstring>
+
 namespace pcomm {
+
+static_assert(sizeof(termios2) == LineSnapshot::kSize, "a snapshot holds one termios2");
+static_assert(alignof(termios2) <= alignof(LineSnapshot), "a snapshot holds one termios2");
 
 bool setCustomRate(int fd, std::uint32_t bitsPerSecond) {
     termios2 tio{};
@@ -26,6 +31,22 @@ std::int64_t readLineRate(int fd) {
         return -1;
     }
     return tio.c_ospeed;
+}
+
+std::optional<LineSnapshot> takeLineSnapshot(int fd) {
+    termios2 tio{};
+    if (ioctl(fd, TCGETS2, &tio) != 0) {
+        return std::nullopt;
+    }
+    LineSnapshot snapshot;
+    std::memcpy(snapshot.bytes.data(), &tio, sizeof tio);
+    return snapshot;
+}
+
+bool restoreLineSnapshot(int fd, const LineSnapshot& snapshot) {
+    termios2 tio{};
+    std::memcpy(&tio, snapshot.bytes.data(), sizeof tio);
+    return ioctl(fd, TCSETS2, &tio) == 0;
 }
 
 }  // namespace pcomm

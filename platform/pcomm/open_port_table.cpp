@@ -26,11 +26,12 @@ OpenPort* findOpenPort(std::int32_t port) {
     return slot ? &*slot : nullptr;
 }
 
-bool addOpenPort(std::int32_t port, int fd) {
+bool addOpenPort(std::int32_t port, int fd, const LineSnapshot& found) {
     if (!isPortNumber(port) || findOpenPort(port) != nullptr) {
         return false;
     }
-    table()[static_cast<std::size_t>(port - kFirstPort)] = OpenPort{fd, kDefaultWriteTimeoutMs};
+    table()[static_cast<std::size_t>(port - kFirstPort)] =
+        OpenPort{fd, kDefaultWriteTimeoutMs, found};
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "custom_rate.h"
+
 namespace pcomm {
 
 // Write time-out of a port whose time-out was never set, in ms.
@@ -12,14 +14,16 @@ constexpr std::int32_t kDefaultWriteTimeoutMs = 1000;
 struct OpenPort {
     int fd = -1;
     std::int32_t writeTimeoutMs = kDefaultWriteTimeoutMs;
+    // The line's settings as the open found them, put back by the close.
+    LineSnapshot found;
 };
 
 // The entry of an open port, or nullptr (also for numbers outside 1..100).
 OpenPort* findOpenPort(std::int32_t port);
 
-// Records a freshly opened descriptor; false when the number is outside
-// 1..100 or already taken.
-bool addOpenPort(std::int32_t port, int fd);
+// Records a freshly opened descriptor with the settings its line had before
+// the open; false when the number is outside 1..100 or already taken.
+bool addOpenPort(std::int32_t port, int fd, const LineSnapshot& found);
 
 // Forgets the entry; the caller has closed (or is closing) its descriptor.
 void removeOpenPort(std::int32_t port);

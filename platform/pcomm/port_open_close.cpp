@@ -4,6 +4,11 @@
 // line, but root passes it; flock(LOCK_EX) on the device holds against every
 // program that asks for it, root included, and against a second open of the
 // same device under another port number in this program.
+//
+// The line is lent, not taken: the open keeps its settings as it found them
+// and the close puts them back, so that listing the ports (an open and a
+// close of every number) leaves a login terminal or a serial console on one
+// of them as it was.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -11,7 +16,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
+#include "custom_rate.h"
 #include "open_port_table.h"
 #include "pcomm.h"
 #include "port_map.h"
@@ -34,12 +41,15 @@ bool setRawLine(int fd) {
     return tcsetattr(fd, TCSANOW, &tio) == 0;
 }
 
-// Drops the exclusive flag and the descriptor. The flag belongs to the line,
-// not to the descriptor: left set, it would outlive this close for as long as
+// Drops the exclusive flag, gives the line back the settings it had before
+// the open, and drops the descriptor. The flag belongs to the line, not to
+// the descriptor: left set, it would outlive this close for as long as
 // anything else keeps the line open (the other side of a pseudo-terminal) and
-// shut out every program not run by root.
-void releaseLine(int fd) {
+// shut out every program not run by root. A line that is gone (an unplugged
+// adapter) refuses both; the descriptor is closed all the same.
+void releaseLine(int fd, const pcomm::LineSnapshot& found) {
     ioctl(fd, TIOCNXCL);
+    pcomm::restoreLineSnapshot(fd, found);
     close(fd);
 }
 
@@ -69,12 +79,13 @@ extern "C" PCOMM_API sio_open(int32_t port) {
         close(fd);
         return held ? PCOMM_EBUSY : PCOMM_EIO;
     }
-    if (ioctl(fd, TIOCEXCL) != 0) {
+    const std::optional<pcomm::LineSnapshot> found = pcomm::takeLineSnapshot(fd);
+    if (!found || ioctl(fd, TIOCEXCL) != 0) {
         close(fd);
         return PCOMM_EIO;
     }
-    if (!setRawLine(fd) || !pcomm::addOpenPort(port, fd)) {
-        releaseLine(fd);
+    if (!setRawLine(fd) || !pcomm::addOpenPort(port, fd, *found)) {
+        releaseLine(fd, *found);
         return PCOMM_EIO;
     }
     return 0;
@@ -87,7 +98,8 @@ extern "C" PCOMM_API sio_close(int32_t port) {
         return error;
     }
     const int fd = entry->fd;
+    const pcomm::LineSnapshot found = entry->found;
     pcomm::removeOpenPort(port);
-    releaseLine(fd);
+    releaseLine(fd, found);
     return 0;
 }

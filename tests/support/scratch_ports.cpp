@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <pwd.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -90,6 +91,21 @@ Pty::~Pty() {
     if (master >= 0) {
         close(master);
     }
+}
+
+bool Pty::cook() const {
+    // Set from the master side: a pseudo-terminal keeps one termios, its slave's.
+    termios tio{};
+    if (tcgetattr(master, &tio) != 0) {
+        return false;
+    }
+    tio.c_iflag = ICRNL | IXON | IMAXBEL;
+    tio.c_oflag = OPOST | ONLCR;
+    tio.c_cflag = CS8 | CREAD | HUPCL;
+    tio.c_lflag = ISIG | ICANON | ECHO | ECHOE | ECHOK | ECHOCTL | ECHOKE | IEXTEN;
+    tio.c_cc[VMIN] = 1;
+    tio.c_cc[VTIME] = 0;
+    return cfsetspeed(&tio, B2400) == 0 && tcsetattr(master, TCSANOW, &tio) == 0;
 }
 
 int openAsNobody(const std::string& path) {

@@ -57,6 +57,11 @@ struct Pty {
     Pty(const Pty&) = delete;
     Pty& operator=(const Pty&) = delete;
 
+    // Sets the line as a login terminal has it, unlike anything libpcomm
+    // sets: line-by-line input with echo and signals, CR to NL, XON/XOFF,
+    // NL to CR NL on output, 2400 bit/s. False when the line refuses.
+    bool cook() const;
+
     int master = -1;
     std::string slavePath;
 };

@@ -1,5 +1,5 @@
 // Opening and closing ports: raw line set up, one holder at a time, and the
-// line left usable for others after the close.
+// line left usable for others, with the settings it had, after the close.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,7 +7,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
+#include "custom_rate.h"
+#include "open_port_table.h"
 #include "pcomm.h"
 #include "pty_port_fixture.h"
 
@@ -32,6 +35,52 @@ TEST_F(OpenCloseTest, OpenSetsRawLineAndCloseAllowsReopen) {
     EXPECT_EQ(sio_close(kPort), PCOMM_ENOTOPEN);
     EXPECT_EQ(sio_open(kPort), 0);
     EXPECT_EQ(sio_close(kPort), 0);
+}
+
+// The port list opens and closes every number, and the console's open sets
+// rate, format, flow control and modem lines: after either, a line found in
+// use (here as a login terminal has it) is back as it was, to the byte, a
+// rate that only termios2 can hold included.
+TEST_F(OpenCloseTest, CloseGivesTheLineBackTheSettingsItHadBeforeTheOpen) {
+    for (const std::uint32_t customRate : {0u, 7200u}) {
+        SCOPED_TRACE(customRate == 0 ? "2400 bit/s" : "7200 bit/s");
+        ASSERT_TRUE(pty_.cook());
+        if (customRate != 0) {
+            ASSERT_TRUE(pcomm::setCustomRate(pty_.master, customRate));
+        }
+        const std::optional<pcomm::LineSnapshot> before = pcomm::takeLineSnapshot(pty_.master);
+        ASSERT_TRUE(before);
+
+        ASSERT_EQ(sio_open(kPort), 0);
+        EXPECT_EQ(sio_close(kPort), 0);
+        EXPECT_EQ(pcomm::takeLineSnapshot(pty_.master), before) << "after an open and close";
+
+        ASSERT_EQ(sio_open(kPort), 0);
+        ASSERT_EQ(sio_ioctl(kPort, 12, 27), 0);
+        ASSERT_EQ(sio_flowctrl(kPort, 0), 0);
+        ASSERT_EQ(sio_DTR(kPort, 1), 0);
+        ASSERT_EQ(sio_RTS(kPort, 1), 0);
+        ASSERT_EQ(sio_SetWriteTimeouts(kPort, 100), 0);
+        ASSERT_NE(pcomm::takeLineSnapshot(pty_.master), before) << "the open set nothing";
+        EXPECT_EQ(sio_close(kPort), 0);
+        EXPECT_EQ(pcomm::takeLineSnapshot(pty_.master), before)
+            << "after an open at 9600 bit/s and close";
+    }
+}
+
+// An adapter unplugged while open: its line takes no settings back, and the
+// port still closes, without an error, its descriptor let go.
+TEST_F(OpenCloseTest, LineGoneByTheCloseStillCloses) {
+    ASSERT_EQ(sio_open(kPort), 0);
+    const int fd = portFd();
+    close(pty_.master);
+    pty_.master = -1;
+    pcomm::LineSnapshot any;
+    ASSERT_FALSE(pcomm::restoreLineSnapshot(fd, any)) << "the hung-up line took settings";
+
+    EXPECT_EQ(sio_close(kPort), 0);
+    EXPECT_EQ(pcomm::findOpenPort(kPort), nullptr);
+    EXPECT_EQ(fcntl(fd, F_GETFD), -1) << "the descriptor is still open";
 }
 
 TEST_F(OpenCloseTest, SameDeviceUnderAnotherNumberDoesNotOpen) {
