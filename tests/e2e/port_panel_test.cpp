@@ -1,9 +1,12 @@
 // The port panel over the real serial library: opening the module's line by
-// its COM number, closing it, and what a request does with the port closed.
+// its COM number, closing it, what a request does with the port closed, and
+// the settings of a line that the console lists, opens and closes.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QTest>
+#include <optional>
 
+#include "custom_rate.h"
 #include "support/console_session.h"
 
 namespace console::e2e {
@@ -62,6 +65,30 @@ TEST_F(PortPanelE2E, ARequestWithThePortClosedSaysSoAndSendsNothing) {
     // Whatever would have been on its way has had time to arrive.
     QTest::qWait(300);
     EXPECT_TRUE(sim().received().empty());
+}
+
+// The start-up port list opens and closes every number, and the port panel
+// opens and closes the chosen one: a line found in use (here as a login
+// terminal has it) keeps its settings, to the byte, after both.
+TEST_F(PortPanelE2E, ListingOpeningAndClosingLeaveALineAsItWas) {
+    tq8test::Pty line;
+    ASSERT_TRUE(line.cook());
+    const std::optional<pcomm::LineSnapshot> before = pcomm::takeLineSnapshot(line.master);
+    ASSERT_TRUE(before);
+    configHome.linkPort(2, line.slavePath);
+
+    ASSERT_NO_FATAL_FAILURE(startClosed({}, 1));
+    ASSERT_TRUE(listsPort(window(), "COM2"));
+    EXPECT_EQ(pcomm::takeLineSnapshot(line.master), before) << "after the port list";
+
+    ASSERT_NO_FATAL_FAILURE(choose("ComboPort", "COM2"));
+    ASSERT_NO_FATAL_FAILURE(choose("Combt", "9600"));
+    ASSERT_NO_FATAL_FAILURE(click("cmdOpenPort"));
+    ASSERT_TRUE(window().oComm().PortOpen());
+    ASSERT_NE(pcomm::takeLineSnapshot(line.master), before) << "the open set nothing";
+    ASSERT_NO_FATAL_FAILURE(click("cmdClosePort"));
+    EXPECT_FALSE(window().oComm().PortOpen());
+    EXPECT_EQ(pcomm::takeLineSnapshot(line.master), before) << "after 打开 and 关闭";
 }
 
 TEST_F(PortPanelE2E, ClosingTheWindowLetsGoOfThePort) {
