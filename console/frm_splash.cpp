@@ -12,7 +12,6 @@
 
 #include "console/entry_guard.h"
 #include "console/group_box_frame.h"
-#include "console/logic/read_only_pages.h"
 #include "console/qt_text.h"
 #include "console/song_font.h"
 #include "console/splash_controls.h"
@@ -214,9 +213,6 @@ void frmSplash::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
-    // The window keeps what it has drawn; until it draws the picture again
-    // its bytes need not stay in memory.
-    releaseReadOnlyPages(picture_.constBits(), static_cast<std::size_t>(picture_.sizeInBytes()));
 }
 
 void frmSplash::mousePressEvent(QMouseEvent* event) {

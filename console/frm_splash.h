@@ -62,7 +62,7 @@ class frmSplash : public QWidget {
     Services& services_;
     MainWindowFactory showMain_;
     std::string title_;  // of the box that reports a missing serial library
-    QImage picture_;     // over the resource data, see splash_picture.h
+    QImage picture_;     // inflated when the splash is made, freed with it
 
     std::unique_ptr<forms::IntervalTimer> timer1_;
     QGroupBox* Frame1_ = nullptr;

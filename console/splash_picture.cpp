@@ -1,6 +1,8 @@
 #include "console/splash_picture.h"
 
+#include <QByteArray>
 #include <QResource>
+#include <memory>
 
 #include "console/qt_text.h"
 #include "console/splash_controls.h"
@@ -8,17 +10,35 @@
 
 namespace console {
 
+namespace {
+
+void freeRows(void* rows) {
+    delete static_cast<QByteArray*>(rows);
+}
+
+}  // namespace
+
 QImage splashPicture(std::string_view resourcePath) {
     constexpr qsizetype kRowBytes = qsizetype{kSplashPictureWidth} * artwork::kSplashBytesPerPixel;
+    constexpr qsizetype kPictureBytes = kRowBytes * kSplashPictureHeight;
     const QResource resource(toQString(resourcePath));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.size() != kRowBytes * kSplashPictureHeight) {
+    // The size is read from the resource's header: nothing of another size is
+    // ever inflated.
+    if (!resource.isValid() || resource.uncompressedSize() != kPictureBytes) {
         return QImage();
     }
-    // Resource data lives as long as the program and is never written: the
-    // image only reads it.
-    return QImage(resource.data(), kSplashPictureWidth, kSplashPictureHeight, kRowBytes,
-                  QImage::Format_RGB888);
+    auto rows = std::make_unique<QByteArray>(resource.uncompressedData());
+    if (rows->size() != kPictureBytes) {
+        return QImage();
+    }
+    // The image only reads the rows and frees them with its last copy.
+    QImage picture(reinterpret_cast<const uchar*>(rows->constData()), kSplashPictureWidth,
+                   kSplashPictureHeight, kRowBytes, QImage::Format_RGB888, freeRows, rows.get());
+    if (picture.isNull()) {
+        return QImage();
+    }
+    rows.release();
+    return picture;
 }
 
 }  // namespace console

@@ -1,5 +1,5 @@
-// The splash picture as an image over the program's resource data: no
-// decoding and no copy of its pixels.
+// The splash picture, inflated from the compressed pixel rows stored in the
+// program's resources.
 #pragma once
 
 #include <QImage>
@@ -7,9 +7,10 @@
 
 namespace console {
 
-// The 800 x 641 picture stored at the resource path in raw pixel rows (see
-// artwork_resources.h); a null image when the path holds no such picture
-// (missing, compressed, or of another size).
+// The 800 x 641 picture stored at the resource path as pixel rows (see
+// artwork_resources.h), in an image that owns the inflated bytes; a null
+// image when the path holds no such picture (missing, of another size, or
+// data that does not inflate to it).
 QImage splashPicture(std::string_view resourcePath);
 
 }  // namespace console

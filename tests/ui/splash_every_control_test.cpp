@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "console/splash_picture.h"
 #include "listed_editions.h"
 #include "support/window_harness.h"
+#include "tools/artwork/artwork.h"
 #include "tools/artwork/artwork_resources.h"
 
 namespace console {
@@ -120,8 +122,29 @@ TEST_P(SplashEveryControlTest, ProductTextAddressAndTitleCanBeRead) {
     EXPECT_LE(frame->y() + label->geometry().bottom(), splash->height());
 }
 
-// Anything but an uncompressed picture of the designed size gives no image
-// rather than one read past its data.
+// Each picture is stored compressed and loses nothing: it inflates to the
+// generator's drawing, pixel for pixel.
+TEST(SplashPicture, StoredCompressedAndTheDrawingPixelForPixel) {
+    testing::ensureApplication();
+    const struct {
+        const char* path;
+        artwork::Sensor sensor;
+    } pictures[] = {{artwork::kSplashThermocouple, artwork::Sensor::Thermocouple},
+                    {artwork::kSplashRtd, artwork::Sensor::Rtd}};
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.path);
+        const QResource stored(QString::fromLatin1(p.path));
+        EXPECT_NE(stored.compressionAlgorithm(), QResource::NoCompression);
+        EXPECT_LT(stored.size(), stored.uncompressedSize() / 4);
+        const QImage drawn = artwork::drawSplash(p.sensor);
+        const QImage picture = splashPicture(p.path);
+        ASSERT_EQ(picture.size(), drawn.size());
+        EXPECT_TRUE(picture.convertToFormat(drawn.format()) == drawn);
+    }
+}
+
+// Anything but a picture of the designed size gives no image rather than one
+// read past its data.
 TEST(SplashPicture, NoImageFromAPathWithoutSuchAPicture) {
     for (const char* path : {":/tq8/no_such_picture.rgb", artwork::kIcon, ""}) {
         EXPECT_TRUE(splashPicture(path).isNull()) << path;

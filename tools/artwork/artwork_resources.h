@@ -4,8 +4,8 @@
 namespace artwork {
 
 // The splash pictures are raw pixel rows, the top row first, three bytes a
-// pixel in red, green, blue order and no padding (QImage::Format_RGB888), so
-// that the splash draws them straight from the program's resource data.
+// pixel in red, green, blue order and no padding (QImage::Format_RGB888),
+// stored compressed; the splash inflates its own when it is made.
 inline constexpr const char* kSplashThermocouple = ":/tq8/splash_tc.rgb";
 inline constexpr const char* kSplashRtd = ":/tq8/splash_rtd.rgb";
 inline constexpr int kSplashBytesPerPixel = 3;
