@@ -44,8 +44,9 @@ QStringList shownTexts(const QWidget& window) {
 class SongSubsetTest : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
-        if (!QFile::exists(QStringLiteral(TQ8_SONG_FONT_FILE))) {
-            GTEST_SKIP() << "no " << TQ8_SONG_FONT_FILE << " to cut the subset from";
+        if (TQ8_SONG_SUBSET_CUT == 0) {
+            GTEST_SKIP() << "this build cut no subset (no " << TQ8_SONG_FONT_FILE
+                         << " or no fontTools)";
         }
         QFile file(QString::fromLatin1(songface::kResourcePath));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
