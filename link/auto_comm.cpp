@@ -26,6 +26,27 @@ void passOver(Step&& step) noexcept {
     }
 }
 
+// Marks a step as running for as long as it lasts; a step that released the
+// detector leaves the mark alone, since it went with the detector.
+class RunningStep {
+  public:
+    RunningStep(bool& running, std::weak_ptr<const bool> alive)
+        : running_(running), alive_(std::move(alive)) {
+        running_ = true;
+    }
+    ~RunningStep() {
+        if (!alive_.expired()) {
+            running_ = false;
+        }
+    }
+    RunningStep(const RunningStep&) = delete;
+    RunningStep& operator=(const RunningStep&) = delete;
+
+  private:
+    bool& running_;
+    std::weak_ptr<const bool> alive_;
+};
+
 }  // namespace
 
 cAutoComm::cAutoComm(forms::EventPump* events)
@@ -113,11 +134,21 @@ void cAutoComm::letGo() {
     commHandler_ = sendHandler_ = tickHandler_ = 0;
 }
 
-// Where each tick arrives. An error that a step does not pass over (one
-// raised by a handler of RecvData, EndDetect or AllOK, or by the probe's
-// send) stops here and ends the scan; it never reaches the event loop.
+// Where each tick arrives. A tick that comes while a step runs (from an
+// event loop inside it: a pump call, a handler's modal box) starts no step,
+// leaves the timer alone and is not run later either: the running step arms
+// the timer at its end (the whole probe window, or 10 ms) or, at AllOK,
+// arms nothing, and that alone decides when the next step comes.
+//
+// An error that a step does not pass over (one raised by a handler of
+// RecvData, EndDetect or AllOK, or by the probe's send) stops here and ends
+// the scan; it never reaches the event loop.
 void cAutoComm::onTick() {
+    if (stepRunning_) {
+        return;
+    }
     const std::weak_ptr<const bool> alive = alive_;
+    const RunningStep running(stepRunning_, alive);
     raisingAllOK_ = false;
     try {
         DetectStep();

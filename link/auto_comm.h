@@ -1,7 +1,8 @@
 // The device detector: looks for the port and rate at which a module answers.
 // On the ticks of a lent timer it probes COM1 to COM16, each at the rates of
 // the Baud list, with one request frame on a lent serial-port object, and
-// reports every probe by its events. Any burst counts as an answer.
+// reports every probe by its events. Any burst counts as an answer. Two
+// steps never overlap, also where a step lets pending events run.
 #pragma once
 
 #include <cstddef>
@@ -117,6 +118,8 @@ class cAutoComm {
     // Expires when the detector goes: a step checks it after every event it raises.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     bool raisingAllOK_ = false;
+    // A step is on the stack: a tick that comes now starts none inside it.
+    bool stepRunning_ = false;
 };
 
 }  // namespace serial

@@ -107,6 +107,17 @@ struct DetectorTest : ::testing::Test {
         log.push_back(std::to_string(clock.now()) + " " + event);
     }
 
+    // A burst as the receive poll reports it: read at one poll, OnComm at the
+    // next one past the quiet gap.
+    void completeBurst(const Frame& bytes) {
+        pcomm.queueRead(bytes);
+        pollTimer().setEnabled(true);
+        pollTimer().setInterval(50);
+        pollTimer().fire();
+        clock.advance(101);
+        pollTimer().fire();
+    }
+
     void start() {
         detector->InitComm(*comm, detectTimer(), kProbe);
         detector->StartAutoDetect();
@@ -283,37 +294,65 @@ TEST_F(DetectorTest, ConstructionAndInitCommLeaveItIdle) {
 
 // The two event-pump calls of a probe that opens: after the close (1) and
 // after the send (2). An OnComm handled in either is overridden by the rest
-// of the step, and its bytes come with the next answer.
+// of the step, and its bytes come with the next answer. When an event loop
+// there (a modal box) also runs the tick of the 300 ms the OnComm armed, that
+// tick starts no step inside this one, and the probe still gets its whole
+// window.
 TEST_F(DetectorTest, AnOnCommInsideThePumpIsOverriddenAndItsBytesComeWithTheNextAnswer) {
-    for (std::size_t call : {1U, 2U}) {
-        SCOPED_TRACE(call);
-        rebuild({1}, {{1, 600, kReply}});
-        start();
-        pump->onCall(call, [this] {
-            pcomm.queueRead({0xAA});
-            pollTimer().setEnabled(true);
-            pollTimer().setInterval(50);
-            pollTimer().fire();
-            clock.advance(101);
-            pollTimer().fire();  // the quiet gap: OnComm
-            EXPECT_EQ(detector->detectState(), cAutoComm::DetectGotReply);
-            EXPECT_EQ(detectTimer().interval(), 300);
-        });
-        clock.set(300);
-        ASSERT_TRUE(detectTimer().fire());  // COM1 at 300
-        EXPECT_EQ(pump->calls(), 2U);
-        EXPECT_EQ(detector->detectState(), cAutoComm::DetectWaitReply);
-        EXPECT_EQ(detectTimer().interval(), 1200);
-        EXPECT_TRUE(detectTimer().enabled());
+    for (const bool tickInside : {false, true}) {
+        for (std::size_t call : {1U, 2U}) {
+            SCOPED_TRACE(::testing::Message() << "call " << call << ", tick inside " << tickInside);
+            rebuild({1}, {{1, 600, kReply}});
+            start();
+            pump->onCall(call, [this, tickInside] {
+                completeBurst({0xAA});
+                EXPECT_EQ(detector->detectState(), cAutoComm::DetectGotReply);
+                EXPECT_EQ(detectTimer().interval(), 300);
+                if (tickInside) {
+                    const std::vector<std::string> before = log;
+                    EXPECT_TRUE(detectTimer().fire());
+                    EXPECT_EQ(log, before) << "a step ran inside a step";
+                    EXPECT_EQ(detector->detectState(), cAutoComm::DetectGotReply);
+                }
+            });
+            clock.set(300);
+            ASSERT_TRUE(detectTimer().fire());  // COM1 at 300
+            EXPECT_EQ(pump->calls(), 2U);
+            EXPECT_EQ(detector->detectState(), cAutoComm::DetectWaitReply);
+            EXPECT_EQ(detectTimer().interval(), 1200);
+            EXPECT_TRUE(detectTimer().enabled());
 
-        runScan();
-        EXPECT_EQ(std::count(log.begin(), log.end(),
-                             std::to_string(clock.now()) + " RecvData(AA 01 03 02 00 07 F9 86) at "
-                                                           "COM1 600"),
-                  1)
-            << ::testing::PrintToString(log);
-        EXPECT_EQ(log.at(1).substr(log.at(1).find(' ')), " EndDetect(1, 300, false)");
+            runScan();
+            EXPECT_EQ(std::count(log.begin(), log.end(),
+                                 std::to_string(clock.now()) +
+                                     " RecvData(AA 01 03 02 00 07 F9 86) at COM1 600"),
+                      1)
+                << ::testing::PrintToString(log);
+            EXPECT_EQ(log.at(1).substr(log.at(1).find(' ')), " EndDetect(1, 300, false)");
+            EXPECT_EQ(allOK, 1);
+        }
     }
+}
+
+// The step that runs out of ports raises AllOK; a tick that comes meanwhile
+// (a burst in the handler's modal box restarting the timer) starts no step
+// after it: nothing beyond COM16, and no second AllOK.
+TEST_F(DetectorTest, ATickWhileAllOKIsHandledStartsNoStep) {
+    bool ticked = false;
+    detector->AllOK().attach([this, &ticked] {
+        if (ticked) {
+            return;
+        }
+        ticked = true;
+        completeBurst({0xAA});
+        EXPECT_TRUE(detectTimer().fire());
+    });
+    start();
+    runScan();
+    ASSERT_TRUE(ticked);
+    EXPECT_EQ(allOK, 1);
+    EXPECT_EQ(log, withoutModule({}));
+    EXPECT_EQ(detector->ComPort(), 17);
 }
 
 // A handler's error ends the scan where the tick arrives: timer disabled,
