@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "link/global.h"
+#include "link/pcomm_api.h"
 #include "link/probe_window.h"
 
 namespace serial {
@@ -140,9 +141,12 @@ void cAutoComm::letGo() {
 // the timer at its end (the whole probe window, or 10 ms) or, at AllOK,
 // arms nothing, and that alone decides when the next step comes.
 //
-// An error that a step does not pass over (one raised by a handler of
-// RecvData, EndDetect or AllOK, or by the probe's send) stops here and ends
-// the scan; it never reaches the event loop.
+// The serial library's binding error, where a step does not pass it over
+// (the probe's send, a handler), leaves the tick once the timer is disabled
+// and the port closed: the holder reports it and ends the program. Any other
+// error that a step does not pass over (one raised by a handler of
+// RecvData, EndDetect or AllOK) stops here and ends the scan; it never
+// reaches the event loop.
 void cAutoComm::onTick() {
     if (stepRunning_) {
         return;
@@ -152,6 +156,12 @@ void cAutoComm::onTick() {
     raisingAllOK_ = false;
     try {
         DetectStep();
+    } catch (const PcommBindingError&) {
+        if (!alive.expired()) {
+            raisingAllOK_ = false;
+            standStill();
+        }
+        throw;
     } catch (...) {
         if (!alive.expired()) {
             endAfterError();
@@ -264,12 +274,16 @@ void cAutoComm::rearm(int milliseconds) {
     oTimer_->setEnabled(true);
 }
 
-void cAutoComm::endAfterError() {
-    const bool allOKFailed = raisingAllOK_;
-    raisingAllOK_ = false;
+void cAutoComm::standStill() {
     passOver([this] { oTimer_->setEnabled(false); });
     passOver([this] { oComm_->CloseComm(); });
     DetectState_ = DetectIdle;
+}
+
+void cAutoComm::endAfterError() {
+    const bool allOKFailed = raisingAllOK_;
+    raisingAllOK_ = false;
+    standStill();
     if (!allOKFailed) {
         // Its handler's own error has nowhere further to go.
         passOver([this] { raiseAllOK(); });

@@ -93,6 +93,8 @@ class cAutoComm {
     void stepWaitReply();
     void stepGotReply();
     void rearm(int milliseconds);
+    // Timer disabled, port closed, idle: where a failed step leaves the detector.
+    void standStill();
     void endAfterError();
     // Each returns false when the detector was released meanwhile.
     bool letEventsRun();

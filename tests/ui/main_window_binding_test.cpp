@@ -1,5 +1,6 @@
-// A serial routine that cannot be bound, met in the load, a click or a timer
-// tick: one box naming it, a clean exit status, nothing unwinds through Qt.
+// A serial routine that cannot be bound, met in the load, a click, a timer
+// tick or a step of the detector: one box naming it, a clean exit status,
+// nothing unwinds through Qt.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ namespace {
 
 using testing::WindowHarness;
 
-enum class Where { Load, OpenClick, PollTick };
+enum class Where { Load, OpenClick, PollTick, DetectorTick };
 
 struct Case {
     const char* routine;
@@ -40,6 +41,15 @@ TEST_P(BindingErrorTest, ShowsOneBoxNamingTheRoutineAndEndsTheProgram) {
         harness.pcomm.missing = {c.routine};
         if (c.where == Where::OpenClick) {
             ASSERT_NO_THROW(WindowHarness::click(*window, "cmdOpenPort"));
+        } else if (c.where == Where::DetectorTick) {
+            // COM1 does not open; COM2 opens and gets the probe.
+            forms::ManualTimer& detector = WindowHarness::manual(*window, "detectorTimer");
+            WindowHarness::click(*window, "Command1");
+            ASSERT_NO_THROW(detector.fire());
+            ASSERT_NO_THROW(detector.fire());
+            EXPECT_FALSE(detector.enabled());
+            EXPECT_FALSE(window->oComm().PortOpen());
+            EXPECT_EQ(window->monitor().text().find("检测完成!"), std::string::npos);
         } else {
             harness.pcomm.missing.clear();
             WindowHarness::click(*window, "cmdOpenPort");
@@ -51,6 +61,7 @@ TEST_P(BindingErrorTest, ShowsOneBoxNamingTheRoutineAndEndsTheProgram) {
     EXPECT_TRUE(bindingFailed());
     ASSERT_EQ(harness.messages.shown.size(), 1u);
     const auto& box = harness.messages.shown[0];
+    EXPECT_TRUE(box.text.starts_with("无法使用串口函数库：")) << box.text;
     EXPECT_NE(box.text.find(c.routine), std::string::npos) << box.text;
     EXPECT_EQ(box.title, "tq8t_console");
     EXPECT_EQ(box.icon, forms::MessageIcon::Critical);
@@ -70,7 +81,8 @@ TEST_P(BindingErrorTest, ShowsOneBoxNamingTheRoutineAndEndsTheProgram) {
 INSTANTIATE_TEST_SUITE_P(Routines, BindingErrorTest,
                          ::testing::Values(Case{"sio_open", Where::Load},
                                            Case{"sio_ioctl", Where::OpenClick},
-                                           Case{"sio_read", Where::PollTick}));
+                                           Case{"sio_read", Where::PollTick},
+                                           Case{"sio_write", Where::DetectorTick}));
 
 }  // namespace
 }  // namespace console

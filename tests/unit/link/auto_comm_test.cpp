@@ -400,6 +400,50 @@ TEST_F(DetectorTest, AFailingHandlerEndsTheScan) {
     }
 }
 
+// The serial library's binding error. Where a step passes over errors it is
+// passed over like any other and the scan goes on. From the probe's send, or
+// from a handler, it leaves the tick for the holder's rule (the program
+// reports it and ends), with the timer disabled, the port closed and no AllOK.
+TEST_F(DetectorTest, ABindingErrorLeavesTheTickWhereTheStepDoesNotPassItOver) {
+    struct Case {
+        const char* missing;  // the routine the library lacks
+        bool fromEndDetect;   // EndDetect's handler raises it instead
+        bool leaves;
+    };
+    const std::vector<Case> cases = {
+        {"sio_write", false, true},
+        {"sio_GetWriteTimeouts", false, true},
+        {"", true, true},
+        // Passed over by the open attempt, the closes and the taking of the bytes.
+        {"sio_open", false, false},
+        {"sio_close", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromEndDetect ? "EndDetect" : c.missing);
+        rebuild({2}, {{2, 300, kReply}});
+        if (c.fromEndDetect) {
+            detector->EndDetect().attach([](std::int32_t, std::int32_t, bool) {
+                throw serial::PcommBindingError("no routine sio_read");
+            });
+        } else {
+            pcomm.missing = {c.missing};
+        }
+        start();
+        tq8test::TimerSchedule schedule(clock, {&pollTimer(), &detectTimer()});
+        if (c.leaves) {
+            EXPECT_THROW(schedule.runUntil([this] { return allOK > 0; }, 60000),
+                         serial::PcommBindingError);
+            EXPECT_EQ(allOK, 0);
+            EXPECT_FALSE(detectTimer().enabled());
+            EXPECT_FALSE(comm->PortOpen());
+            EXPECT_EQ(detector->detectState(), cAutoComm::DetectIdle);
+        } else {
+            EXPECT_NO_THROW(schedule.runUntil([this] { return allOK > 0; }, 60000));
+            EXPECT_EQ(allOK, 1) << ::testing::PrintToString(log);
+        }
+    }
+}
+
 TEST_F(DetectorTest, AHolderMayReleaseItFromInsideItsEvents) {
     rebuild({1}, {{1, 300, kReply}});
     detector->AllOK().attach([this] { detector.reset(); });
