@@ -355,6 +355,31 @@ TEST_F(DetectorTest, ATickWhileAllOKIsHandledStartsNoStep) {
     EXPECT_EQ(detector->ComPort(), 17);
 }
 
+// A press of the auto-find button inside either pump call of a probe puts a
+// new detector in the old one's place, prepared on the same port object and
+// timer. The old step touches nothing once the call returns, so the new one
+// stays as StartAutoDetect left it, and the port as its InitComm left it.
+TEST_F(DetectorTest, ReplacedInsideAPumpCallItsStepTouchesNothingMore) {
+    for (std::size_t call : {1U, 2U}) {
+        SCOPED_TRACE(call);
+        rebuild({1}, {});
+        start();
+        pump->onCall(call, [this] {
+            detector.emplace(&*pump);
+            start();
+        });
+        clock.set(300);
+        ASSERT_TRUE(detectTimer().fire());  // COM1 at 300
+        EXPECT_EQ(pump->calls(), call);
+        EXPECT_EQ(pcomm.written.size(), call - 1);
+        EXPECT_EQ(detector->detectState(), cAutoComm::DetectNext);
+        EXPECT_EQ(detector->ComPort(), 0);
+        EXPECT_TRUE(detectTimer().enabled());
+        EXPECT_EQ(detectTimer().interval(), 300);
+        EXPECT_FALSE(comm->PortOpen());
+    }
+}
+
 // A handler's error ends the scan where the tick arrives: timer disabled,
 // port closed, idle, and AllOK raised once, unless AllOK's own handler failed.
 TEST_F(DetectorTest, AFailingHandlerEndsTheScan) {
