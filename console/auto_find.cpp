@@ -65,7 +65,7 @@ void Command1_Click(frmMain& window) {
     applyUpdates(window, autoFindClears());
     const serial::Frame probe = autoFindProbe();
     window.portPanel().setAutoFindEnabled(false);
-    window.RequestCode = kDetectionCode;
+    window.storeRequest(kDetectionCode, std::nullopt);
     window.setDetector(newDetector(window));
     if (window.hasComm()) {
         window.oAC()->InitComm(window.oComm(), window.detectorTimer(), probe);

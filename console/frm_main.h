@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/edition_profile.h"
+#include "console/logic/reply_match.h"
 #include "console/main_window_timers.h"
 #include "console/monitor_log.h"
 #include "console/port_panel.h"
@@ -43,6 +45,15 @@ class frmMain : public QWidget {
     bool AllowMonitor = false;
     // The request whose reply is expected; stored by each request button.
     std::int32_t RequestCode = 0;
+    // What a reply must carry to answer that request, taken from its frame;
+    // none when no frame went with the code (at creation, for a detection, a
+    // press refused before its frame was built).
+    std::optional<RequestHeader> pendingHeader;
+    // Stores both at once, so that they always name the same request.
+    void storeRequest(std::int32_t code, const std::optional<RequestHeader>& header) {
+        RequestCode = code;
+        pendingHeader = header;
+    }
     // The detector's rate list, kept for the baud retry.
     std::vector<std::int32_t> BaudList;
     std::uint8_t RetryCount = 0;

@@ -51,8 +51,8 @@ void ReplyReceiver::ParseReply() {
         return;
     }
     window_.arrRecvBuff = window_.oComm().GetData();
-    const ReplyOutcome outcome =
-        console::ParseReply(window_.RequestCode, window_.arrRecvBuff, window_.profile());
+    const ReplyOutcome outcome = console::ParseReply(window_.RequestCode, window_.pendingHeader,
+                                                     window_.arrRecvBuff, window_.profile());
     if (outcome.disposition != ReplyDisposition::Accepted) {
         return;
     }

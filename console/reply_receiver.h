@@ -1,6 +1,7 @@
 // The main window's receive path: every received burst restarts the reply
 // delay Timer1; when it runs out, the gathered bytes are decoded by the
-// pending request code and the accepted reply is logged.
+// pending request code when they answer the pending request, and the
+// accepted reply is logged.
 #pragma once
 
 #include "forms/event.h"

@@ -10,6 +10,8 @@
 #include "console/frm_main.h"
 #include "console/logic/channel_panels.h"
 #include "console/logic/read_requests.h"
+#include "console/logic/reply_match.h"
+#include "console/logic/send_command.h"
 #include "console/logic/write_requests.h"
 
 namespace console {
@@ -90,7 +92,10 @@ void pressSetAll(frmMain& window, const ChannelPanel& panel) {
 void runRequestPlan(frmMain& window, const RequestPlan& plan) {
     applyUpdates(window, plan.clears);
     if (plan.requestCode) {
-        window.RequestCode = *plan.requestCode;
+        // The header comes from the very frame that is about to be sent.
+        window.storeRequest(*plan.requestCode, plan.frameText
+                                                   ? requestHeader(frameWithCrc(*plan.frameText))
+                                                   : std::nullopt);
     }
     if (plan.frameText) {
         SendCommand(window, *plan.frameText);

@@ -177,8 +177,8 @@ std::span<const DecodeStep> decodeSteps() {
     return kDecodeSteps;
 }
 
-ReplyOutcome ParseReply(std::int32_t pendingCode, const serial::Frame& received,
-                        const EditionProfile& edition) {
+ReplyOutcome ParseReply(std::int32_t pendingCode, const std::optional<RequestHeader>& request,
+                        const serial::Frame& received, const EditionProfile& edition) {
     ReplyOutcome out;
     if (pendingCode == kDetectionCode) {
         out.disposition = ReplyDisposition::StandAside;
@@ -191,6 +191,12 @@ ReplyOutcome ParseReply(std::int32_t pendingCode, const serial::Frame& received,
         return out;
     }
     out.disposition = ReplyDisposition::Accepted;
+    out.monitorEntry = receiveEntry(received);
+    // A reply to another request (another station, an earlier request, an
+    // exception) must not fill the boxes of this one.
+    if (!request || !answers(received, *request)) {
+        return out;
+    }
     for (const DecodeStep& step : kDecodeSteps) {
         if (step.code != pendingCode) {
             continue;
@@ -206,7 +212,6 @@ ReplyOutcome ParseReply(std::int32_t pendingCode, const serial::Frame& received,
             runStep(step, received[low - 1], received[low], edition, out);
         }
     }
-    out.monitorEntry = receiveEntry(received);
     return out;
 }
 

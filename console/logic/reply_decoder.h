@@ -1,5 +1,6 @@
-// The receive path: a reply is interpreted by the pending request code alone,
-// at fixed byte positions, once its CRC is right.
+// The receive path: a reply whose CRC is right is logged, and when it answers
+// the pending request it is interpreted by the request code at fixed byte
+// positions.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "console/edition_profile.h"
 #include "console/logic/control_update.h"
+#include "console/logic/reply_match.h"
 #include "link/frame_codec.h"
 
 namespace console {
@@ -55,13 +57,14 @@ std::span<const DecodeStep> decodeSteps();
 enum class ReplyDisposition {
     StandAside,  // detection code: nothing taken, nothing done
     Dropped,     // fewer than two bytes, or a wrong CRC: nothing changes, nothing logged
-    Accepted,    // RecvOK becomes true
+    Accepted,    // RecvOK becomes true; decoded only when it answers the request
 };
 
 // Apply updates in order (a ShowNotice is modal), then, when the monitor is on,
 // append monitorEntry. Bytes a step needs that the reply lacks, and list
 // positions outside the list, skip that step (the reply's own CRC bytes count as
-// missing: an exception reply or a short block decodes nothing): its control keeps what it shows.
+// missing: a reply cut short of its byte count fills only what it holds): its
+// control keeps what it shows.
 struct ReplyOutcome {
     ReplyDisposition disposition = ReplyDisposition::Dropped;
     std::vector<ControlUpdate> updates;
@@ -70,7 +73,9 @@ struct ReplyOutcome {
 };
 
 // received: all bytes the serial-port object gathered since it was last asked.
-ReplyOutcome ParseReply(std::int32_t pendingCode, const serial::Frame& received,
-                        const EditionProfile& edition);
+// request: the header stored with pendingCode; without one, or when the reply
+// does not answer it, an accepted reply is only logged.
+ReplyOutcome ParseReply(std::int32_t pendingCode, const std::optional<RequestHeader>& request,
+                        const serial::Frame& received, const EditionProfile& edition);
 
 }  // namespace console

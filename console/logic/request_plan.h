@@ -1,7 +1,8 @@
 // What one press of a request button does, worked out from the controls'
 // values; the window applies it in this order:
 //   1. apply clears (a read's blanked boxes, a panel reset's first values);
-//   2. when requestCode is set, store it as the pending request code;
+//   2. when requestCode is set, store it as the pending request code, and
+//      with it the header of frameText's frame (none without frameText);
 //   3. when frameText is set, hand it to the send step (planSend), which
 //      checks the port; otherwise show notice, if any, and send nothing.
 #pragma once

@@ -101,8 +101,9 @@ TEST_F(BaudRetryTest, StopAndTheDecoderOfCodeOneDisableTimer2) {
     EXPECT_FALSE(timer2().enabled());
 
     timer2().setEnabled(true);
-    window->RequestCode = 1;
-    reply(bytesOf("01 03 02 00 FD 79 C5"));
+    // the five-register block read from register 0, answered by station 1
+    window->storeRequest(1, requestHeader(bytesOf("00 03 00 00 00 05")));
+    reply(bytesOf("01 03 0A 00 FD 00 11 00 00 00 08 FF F1 78 95"));
     EXPECT_FALSE(timer2().enabled());
 
     // Command5 does nothing.

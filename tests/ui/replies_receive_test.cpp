@@ -1,8 +1,14 @@
 // The receive path through the window: bursts read by the poll, the reply
-// delay Timer1, decoding by the pending code into the boxes and lists, the
-// receive entry, and what stays untouched while a detection owns the link.
+// delay Timer1, decoding by the pending code into the boxes and lists, replies
+// that answer another request, the receive entry, and what stays untouched
+// while a detection owns the link.
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "console/logic/send_command.h"
+#include "console/logic/value_digits.h"
 #include "link/frame_codec.h"
 #include "requests_window_fixture.h"
 #include "tq8/build_settings.h"
@@ -76,6 +82,8 @@ const Bytes kBaudCode8{0x01, 0x03, 0x02, 0x00, 0x08, 0xB9, 0x82};
 INSTANTIATE_TEST_SUITE_P(
     Controls, ReplyIntoControlTest,
     ::testing::Values(
+        // the station box's first "0" broadcasts: station 1's answer is shown
+        DecodeCase{"Command9", kCh1Reply, "CH2", "25.3"},
         DecodeCase{"Command12", kEightTemps, "CH3", "错误"},
         DecodeCase{"Command12", kEightTemps, "CH7", "-3276.8"},
         DecodeCase{"Command22", kEightTemps, "just3", "-204.8"},
@@ -122,6 +130,95 @@ TEST_F(RequestWindowTest, LateReplyIsDecodedByTheNewerCode) {
     EXPECT_EQ(textOf("CH2"), "25.3");
     EXPECT_TRUE(endsWith(monitorText(), std::string(kCh1Entry) + kCh1Entry));
 }
+
+// Replies with a right CRC that do not answer the pending request: each is
+// logged, fills nothing, shows no box, and the request goes on waiting for
+// its own reply, which then decodes.
+struct ForeignCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> presses;  // station box text, button
+    Bytes reply;
+    Bytes own = {};  // the pending request's own reply, empty where it fills nothing
+    const char* control = nullptr;
+    const char* shown = nullptr;
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ForeignReplyTest : public RequestWindowTest,
+                         public ::testing::WithParamInterface<ForeignCase> {
+  protected:
+    // Every text box's text and every list's chosen position, by name.
+    std::vector<std::string> controlsState() {
+        std::vector<std::string> state;
+        for (const auto* text : window->findChildren<QLineEdit*>()) {
+            state.push_back(text->objectName().toStdString() + "=" + text->text().toStdString());
+        }
+        for (const auto* choice : window->findChildren<QComboBox*>()) {
+            state.push_back(choice->objectName().toStdString() + "#" +
+                            std::to_string(choice->currentIndex()));
+        }
+        return state;
+    }
+};
+
+TEST_P(ForeignReplyTest, IsLoggedAndChangesNothing) {
+    const ForeignCase c = GetParam();
+    openWindow();
+    for (const auto& [station, button] : c.presses) {
+        type("Slaveaddr", station);
+        press(button);
+    }
+    harness.messages.shown.clear();  // a refused press's notice
+    const std::int32_t code = window->RequestCode;
+    const std::vector<std::string> before = controlsState();
+
+    reply(c.reply);
+
+    EXPECT_EQ(controlsState(), before);
+    EXPECT_TRUE(harness.messages.shown.empty());
+    EXPECT_TRUE(window->RecvOK);
+    EXPECT_EQ(window->RequestCode, code);
+    EXPECT_TRUE(endsWith(monitorText(), "接收: \r\n" + serial::GetHEXString(c.reply) + "\r\n"));
+
+    if (!c.own.empty()) {
+        reply(c.own);
+        EXPECT_EQ(textOf(c.control), c.shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ForeignReplyTest,
+    ::testing::Values(
+        ForeignCase{"station 5 was asked, station 1 answered CH1's read",
+                    {{"1", "Command8"}, {"5", "Command9"}},
+                    kCh1Reply,
+                    frameWithCrc("05 03 02 00 FA"),
+                    "CH2",
+                    "25"},
+        // CH2's press sent nothing: the reply can only be CH1's
+        ForeignCase{
+            "the station box held no number", {{"1", "Command8"}, {"x", "Command9"}}, kCh1Reply},
+        ForeignCase{"the set-all's echo comes while a read waits",
+                    {{"1", "Command55"}, {"1", "Command8"}},
+                    frameWithCrc("01 10 02 58 00 08"),
+                    kCh1Reply,
+                    "CH1",
+                    "25.3"},
+        ForeignCase{"the set-all's echo", {{"1", "Command19"}}, frameWithCrc("01 10 01 F4 00 08")},
+        ForeignCase{
+            "one register for eight", {{"0", "Command12"}}, kCh1Reply, kEightTemps, "CH8", "10"},
+        ForeignCase{"an exception reply",
+                    {{"1", "Command8"}},
+                    {0x01, 0x83, 0x02, 0xC0, 0xF1},
+                    kCh1Reply,
+                    "CH1",
+                    "25.3"},
+        ForeignCase{"the reset's echo from another station",
+                    {{"1", "Command61"}},
+                    frameWithCrc("02 06 01 09 " + wordDigits(tq8::kResetGuardValue))}));
 
 TEST_F(RequestWindowTest, TwoBurstsWithinTheDelayMakeOneRun) {
     openWindow();
@@ -196,7 +293,6 @@ TEST_F(RequestWindowTest, LegacyEditionHasNoResetAndDecodesNothingUnderItsCode) 
     EXPECT_EQ(window->control("Command61"), nullptr);
     // Nothing there stores the reset's code; were it pending, the module's
     // echo of the reset value would bring no box, only its entry.
-    window->RequestCode = 7;
     Bytes echo{0x01,
                0x06,
                0x01,
@@ -206,6 +302,7 @@ TEST_F(RequestWindowTest, LegacyEditionHasNoResetAndDecodesNothingUnderItsCode) 
                0,
                0};
     serial::GetCRC(echo, 6, echo[6], echo[7]);
+    window->storeRequest(7, requestHeader(echo));
     const std::string before = monitorText();
 
     reply(echo);
