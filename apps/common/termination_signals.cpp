@@ -110,10 +110,18 @@ void TerminationSignals::takeSignal() {
 }
 
 void TerminationSignals::shutDownStep() {
+    // Showing the first window dispatches events before the program's event
+    // loop runs; ending a loop that does not run yet would do nothing, so the
+    // shutdown waits until it runs.
+    const int loopLevel = QThread::currentThread()->loopLevel();
+    if (loopLevel == 0) {
+        retry_.start();
+        return;
+    }
     answerOpenBoxes();
     // Inside a box's event loop a handler still waits for the box to return:
     // its window must not close under it.
-    const bool nested = QThread::currentThread()->loopLevel() > 1;
+    const bool nested = loopLevel > 1;
     if (nested && stepsWaited_ < kMaxWaitSteps) {
         ++stepsWaited_;
         retry_.start();

@@ -7,7 +7,9 @@
 // message box is answered first and its nested event loop left to unwind, so
 // that no handler finds its window closed under it when its box returns;
 // then every window is closed and the event loop ends with status 128 + the
-// signal's number, as a shell reports a program ended by that signal.
+// signal's number, as a shell reports a program ended by that signal. A
+// signal taken before the event loop runs (while the first window is shown)
+// acts once it runs.
 #pragma once
 
 #include <QObject>

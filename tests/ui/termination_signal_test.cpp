@@ -59,6 +59,21 @@ TEST_F(TerminationSignalTest, EachSignalClosesThePortAndEndsTheLoopWithItsStatus
     }
 }
 
+TEST_F(TerminationSignalTest, ASignalTakenBeforeTheEventLoopRunsEndsItOnceItRuns) {
+    ASSERT_NO_FATAL_FAILURE(openPort());
+    int status = -1;
+    {
+        apps::TerminationSignals endOnSignal;
+        raise(SIGTERM);
+        // As showing the first window does before the program's event loop runs.
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window_->isVisible()) << "closed with no event loop to end: none ever would";
+        status = QApplication::exec();
+    }
+    EXPECT_EQ(status, 128 + SIGTERM);
+    expectClosedAsByTheWindow();
+}
+
 TEST_F(TerminationSignalTest, ABoxOpenWhenTheSignalComesIsAnsweredBeforeTheWindowCloses) {
     ASSERT_NO_FATAL_FAILURE(openPort());
     forms::QtMessageBoxes boxes;
