@@ -11,8 +11,12 @@ namespace console {
 std::string monitorFilePath();
 
 // Replaces the file at path with text (UTF-8, as it stands) followed by CR
-// LF. A missing folder or a file that cannot be written leaves everything as
-// it was; false then, and nothing is written anywhere else.
+// LF. The text is written to a new file beside it, which then takes its
+// name: a symbolic link there is replaced, not followed, and the new file has
+// the mode of a plain create (0666 less the umask). A missing folder, a
+// folder that takes no file, a full disk or any failing write, sync, close or
+// rename leaves everything as it was and no file of its own behind; false
+// then.
 bool writeMonitorFile(const std::string& path, std::string_view text);
 
 }  // namespace console

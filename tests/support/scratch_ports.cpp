@@ -1,10 +1,7 @@
 #include "scratch_ports.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <pty.h>
-#include <pwd.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -13,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+
+#include "child_process.h"
 
 namespace tq8test {
 
@@ -109,26 +108,10 @@ bool Pty::cook() const {
 }
 
 int openAsNobody(const std::string& path) {
-    const passwd* nobody = getpwnam("nobody");
-    if (nobody == nullptr) {
-        return -1;
-    }
-    const uid_t uid = nobody->pw_uid;
-    const gid_t gid = nobody->pw_gid;
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) {
-            _exit(255);
-        }
+    return runAsNobody([&] {
         const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        _exit(fd >= 0 ? 0 : errno);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) == 255) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
+        return fd >= 0 ? 0 : errno;
+    });
 }
 
 }  // namespace tq8test

@@ -3,13 +3,21 @@
 // and the layering of the window.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "child_process.h"
 #include "console/mod_on_top.h"
+#include "console/monitor_file.h"
 #include "console/web_site.h"
 #include "requests_window_fixture.h"
 #include "tq8/build_settings.h"
@@ -91,11 +99,28 @@ class MonitorFileTest : public RequestWindowTest {
         }
     }
     fs::path home() const { return dataHome_.path().toStdString(); }
-    fs::path file() const { return home() / "dtat" / "ccc.txt"; }
+    fs::path folder() const { return home() / "dtat"; }
+    fs::path file() const { return folder() / "ccc.txt"; }
     static std::string contents(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+    // The folder dtat holding an earlier ccc.txt.
+    void earlierFile(const std::string& text) {
+        fs::create_directory(folder());
+        std::ofstream(file(), std::ios::binary) << text;
+    }
+    // What the folder dtat holds, by name.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // A result of writeMonitorFile carried out of a child process.
+    static int status(bool written) { return written ? 1 : 0; }
 
   private:
     QTemporaryDir dataHome_;
@@ -128,6 +153,82 @@ TEST_F(MonitorFileTest, WithoutItsFolderOrWithAFolderInItsPlaceNothingIsWritten)
     EXPECT_TRUE(fs::is_empty(file()));
     EXPECT_EQ(std::distance(fs::directory_iterator(home() / "dtat"), fs::directory_iterator()), 1);
     EXPECT_TRUE(harness.messages.shown.empty());
+}
+
+TEST_F(MonitorFileTest, AFullDiskLeavesTheEarlierFileWhereverTheWritingStops) {
+    const std::string earlier(300, 'e');
+    const std::string text(200, 'x');
+    earlierFile(earlier);
+    // The most a file may hold in the child: nothing, part of the text, all of
+    // the text but its line end.
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{64}, rlim_t{text.size() + 1}}) {
+        const int result = tq8test::runInChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails with EFBIG
+            const rlimit fileSize{limit, limit};
+            if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) {
+                return 2;
+            }
+            return status(writeMonitorFile(file().string(), text));
+        });
+        EXPECT_EQ(result, status(false)) << limit;
+        EXPECT_EQ(contents(file()), earlier) << limit;
+        EXPECT_EQ(entries(), std::vector<std::string>{"ccc.txt"}) << limit;
+    }
+}
+
+TEST_F(MonitorFileTest, AFolderThatTakesNoNewFileLeavesTheEarlierOneAsItWas) {
+    const std::string earlier = "earlier\r\n";
+    earlierFile(earlier);
+    // The file itself may be written, its folder takes no new one. Root is
+    // not held back by a folder's mode, so root tries as user nobody.
+    fs::permissions(file(), fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                ~fs::perms::others_exec);
+    fs::permissions(home(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder(), fs::perms::owner_read | fs::perms::owner_exec |
+                                  fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    const auto save = [this] { return status(writeMonitorFile(file().string(), "new text")); };
+    const int result = geteuid() == 0 ? tq8test::runAsNobody(save) : save();
+    fs::permissions(folder(), fs::perms::owner_all);
+    if (result == -1) {
+        GTEST_SKIP() << "cannot run as user nobody";
+    }
+    EXPECT_EQ(result, status(false));
+    EXPECT_EQ(contents(file()), earlier);
+    EXPECT_EQ(entries(), std::vector<std::string>{"ccc.txt"});
+}
+
+TEST_F(MonitorFileTest, ASymbolicLinkInTheFilesPlaceIsReplacedAndWhatItNamesStays) {
+    openWindow();
+    window->monitor().setText("monitor text");
+    fs::create_directory(folder());
+    const fs::path elsewhere = home() / "elsewhere.txt";
+    std::ofstream(elsewhere, std::ios::binary) << "elsewhere";
+    const fs::path nowhere = home() / "nowhere.txt";
+    for (const fs::path& target : {elsewhere, nowhere}) {
+        fs::remove(file());
+        fs::create_symlink(target, file());
+        window->SaveMonitorText();
+        EXPECT_FALSE(fs::is_symlink(file())) << target;
+        EXPECT_EQ(contents(file()), "monitor text\r\n") << target;
+        EXPECT_EQ(entries(), std::vector<std::string>{"ccc.txt"}) << target;
+    }
+    EXPECT_EQ(contents(elsewhere), "elsewhere");
+    EXPECT_FALSE(fs::exists(nowhere));
+}
+
+TEST_F(MonitorFileTest, TheNewFileHasTheModeOfAPlainCreate) {
+    fs::create_directory(folder());
+    for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
+        const mode_t before = umask(mask);
+        const bool written = writeMonitorFile(file().string(), "text");
+        umask(before);
+        ASSERT_TRUE(written) << mask;
+        struct stat made {};
+        ASSERT_EQ(stat(file().c_str(), &made), 0);
+        EXPECT_EQ(made.st_mode & 0777, 0666 & ~mask) << mask;
+    }
 }
 
 TEST_F(RequestWindowTest, OpenWebSiteStartsTheBrowserOnTheSecondAddress) {
