@@ -15,8 +15,10 @@ std::int32_t keptStyle(const QWidget& window) {
     return window.property(kExStyleProperty).toInt();
 }
 
-// Qt hides a window whose flags change; it is shown again in the same place,
-// size and state.
+// Qt hides a window whose flags change and may move it by its frame; it gets
+// back the same place, size and state, and is shown again if it was. Putting
+// the place back must not fix it on a window that is not shown: one never
+// shown still gets its place and size when it is first shown.
 void setWindowFlagInPlace(QWidget& window, Qt::WindowType flag, bool on) {
     if (window.windowFlags().testFlag(flag) == on) {
         return;
@@ -24,11 +26,16 @@ void setWindowFlagInPlace(QWidget& window, Qt::WindowType flag, bool on) {
     const bool shown = window.isVisible();
     const QRect place = window.geometry();
     const Qt::WindowStates state = window.windowState();
+    const bool placed = window.testAttribute(Qt::WA_Moved);
+    const bool sized = window.testAttribute(Qt::WA_Resized);
     window.setWindowFlag(flag, on);
     window.setGeometry(place);
     window.setWindowState(state);
     if (shown) {
         window.show();
+    } else {
+        window.setAttribute(Qt::WA_Moved, placed);
+        window.setAttribute(Qt::WA_Resized, sized);
     }
 }
 
@@ -70,10 +77,12 @@ bool SetLayeredWindowAttributes(HWND window, std::uint32_t colorKey, std::uint8_
 
 bool SetWindowPos(HWND window, std::intptr_t insertAfter, int x, int y, int cx, int cy,
                   std::uint32_t flags) {
-    if (window == nullptr || (insertAfter != HWND_TOPMOST && insertAfter != HWND_NOTOPMOST)) {
+    if (window == nullptr) {
         return false;
     }
-    setWindowFlagInPlace(*window, Qt::WindowStaysOnTopHint, insertAfter == HWND_TOPMOST);
+    if (insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) {
+        setWindowFlagInPlace(*window, Qt::WindowStaysOnTopHint, insertAfter == HWND_TOPMOST);
+    }
     if ((flags & SWP_NOMOVE) == 0) {
         window->move(x, y);
     }

@@ -1,6 +1,8 @@
 // The window calls that make a window translucent, transparent to the mouse
 // and topmost, over a Qt window. A window's extended style bits are kept with
 // the window itself; the bits that have a Qt counterpart act on it at once.
+// Such a change leaves a shown window shown, in its place, and fixes neither
+// the place nor the size of a window never shown.
 #pragma once
 
 #include <cstdint>
@@ -44,9 +46,10 @@ bool SetLayeredWindowAttributes(HWND window, std::uint32_t colorKey, std::uint8_
                                 std::uint32_t flags);
 
 // insertAfter HWND_TOPMOST keeps the window above others, HWND_NOTOPMOST lets
-// it go back among them; any other value changes no order and returns false.
-// x, y and cx, cy move and size the window unless SWP_NOMOVE or SWP_NOSIZE
-// is given. A shown window stays shown, in its place.
+// it go back among them; any other value (HWND_TOP, HWND_BOTTOM, another
+// window) leaves the order as it is, as Qt has no counterpart. Either way x, y
+// and cx, cy move and size the window unless SWP_NOMOVE or SWP_NOSIZE is
+// given, and the result is true; false only for no window.
 bool SetWindowPos(HWND window, std::intptr_t insertAfter, int x, int y, int cx, int cy,
                   std::uint32_t flags);
 

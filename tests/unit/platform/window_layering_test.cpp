@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
@@ -86,10 +87,30 @@ TEST_F(WindowLayeringTest, TopmostOrNotLeavesAShownWindowShownInItsPlace) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.geometry(), place);
 
-    // Another insert-after handle changes nothing.
-    EXPECT_FALSE(SetWindowPos(&window, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
     EXPECT_FALSE(SetWindowPos(nullptr, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
     EXPECT_EQ(window.geometry(), place);
+}
+
+TEST_F(WindowLayeringTest, AnotherInsertAfterLeavesTheOrderButStillMovesAndSizes) {
+    window.setGeometry(120, 90, 300, 200);
+    window.show();
+    SetWindowPos(&window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    QWidget other;
+    constexpr std::intptr_t kTop = 0;
+    constexpr std::intptr_t kBottom = 1;
+    for (const std::intptr_t insertAfter :
+         {kTop, kBottom, reinterpret_cast<std::intptr_t>(&other)}) {
+        window.setGeometry(120, 90, 300, 200);
+        const QRect place = window.geometry();
+        EXPECT_TRUE(SetWindowPos(&window, insertAfter, 10, 20, 30, 40, SWP_NOMOVE | SWP_NOSIZE));
+        EXPECT_EQ(window.geometry(), place) << insertAfter;
+
+        EXPECT_TRUE(SetWindowPos(&window, insertAfter, 40, 30, 250, 150, 0));
+        EXPECT_EQ(window.pos(), QPoint(40, 30)) << insertAfter;
+        EXPECT_EQ(window.size(), QSize(250, 150)) << insertAfter;
+        EXPECT_TRUE(has(Qt::WindowStaysOnTopHint)) << insertAfter;
+        EXPECT_TRUE(window.isVisible()) << insertAfter;
+    }
 }
 
 TEST_F(WindowLayeringTest, WithoutNoMoveAndNoSizeTheWindowMovesAndSizes) {
@@ -108,6 +129,37 @@ TEST_F(WindowLayeringTest, AHiddenWindowStaysHidden) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(has(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(has(Qt::WindowTransparentForInput));
+}
+
+TEST_F(WindowLayeringTest, AWindowNeverShownGetsItsOwnPlaceAndSizeWhenFirstShown) {
+    // Its own size: what its content asks for.
+    auto* content = new QWidget(&window);
+    content->setFixedSize(333, 222);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(content);
+
+    SetWindowPos(&window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowLongA(&window, GWL_EXSTYLE, WS_EX_TRANSPARENT);
+    SetWindowPos(&window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_FALSE(window.testAttribute(Qt::WA_Moved));
+    EXPECT_FALSE(window.testAttribute(Qt::WA_Resized));
+
+    window.show();
+    EXPECT_EQ(window.size(), window.sizeHint());
+    EXPECT_TRUE(has(Qt::WindowTransparentForInput));
+}
+
+TEST_F(WindowLayeringTest, AWindowHiddenAfterShowingKeepsItsPlaceAndSize) {
+    window.setGeometry(120, 90, 300, 200);
+    window.show();
+    window.hide();
+    const QRect place = window.geometry();
+    SetWindowPos(&window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowLongA(&window, GWL_EXSTYLE, WS_EX_TRANSPARENT);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.geometry(), place);
+    window.show();
+    EXPECT_EQ(window.geometry(), place);
 }
 
 }  // namespace
