@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include "widget_application.h"
 
 namespace {
 
@@ -14,12 +15,7 @@ using namespace win;
 
 class WindowLayeringTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "window_layering_test";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
+    static void SetUpTestSuite() { tq8test::ensureWidgetApplication(); }
 
     bool has(Qt::WindowType flag) const { return window.windowFlags().testFlag(flag); }
 
