@@ -65,7 +65,12 @@ std::string firstLine(const std::filesystem::path& file) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
         line.pop_back();
     }
-    return line.size() > kMaxPathLength ? std::string{} : line;
+    // A NUL byte ends the path where the system reads it, so the device
+    // opened would be another than the one the line names: no path at all.
+    if (line.size() > kMaxPathLength || line.find('\0') != std::string::npos) {
+        return {};
+    }
+    return line;
 }
 
 }  // namespace

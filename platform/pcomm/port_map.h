@@ -25,8 +25,8 @@ std::string overrideEntryPath(std::int32_t port);
 
 // The device a port opens: the override when there is one, else the fixed
 // numbering. nullopt when the number is outside 1..100 or the override names
-// no device (an empty file, a folder): a broken override must not fall back
-// to another line.
+// no device (an empty file, a line holding a NUL byte, a folder): a broken
+// override must not fall back to another line.
 std::optional<std::string> devicePathFor(std::int32_t port);
 
 }  // namespace pcomm

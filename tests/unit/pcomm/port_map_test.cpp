@@ -54,10 +54,13 @@ TEST(DevicePathFor, BrokenOverrideDoesNotFallBackToAnotherLine) {
     home.writePort(5, "");
     home.writePort(8, "\n/dev/ttyS1\n");
     std::filesystem::create_directory(home.entryPath(9));
+    // Read as a C string the path would stop at the NUL: /dev/ttyS1.
+    home.writePort(10, std::string("/dev/ttyS1\0.not-this\n", 21));
 
     EXPECT_EQ(pcomm::devicePathFor(5), std::nullopt);
     EXPECT_EQ(pcomm::devicePathFor(8), std::nullopt);
     EXPECT_EQ(pcomm::devicePathFor(9), std::nullopt);
+    EXPECT_EQ(pcomm::devicePathFor(10), std::nullopt);
 }
 
 TEST(DevicePathFor, NumbersOutsideTheRangeIgnoreOverrides) {
