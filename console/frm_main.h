@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/edition_profile.h"
+#include "console/logic/edition_profile.h"
 #include "console/logic/reply_match.h"
 #include "console/main_window_timers.h"
 #include "console/monitor_log.h"

@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "console/edition_profile.h"
+#include "console/logic/edition_profile.h"
 #include "console/services.h"
 #include "forms/interval_timer.h"
 

@@ -11,8 +11,8 @@
 #include <map>
 #include <span>
 
-#include "console/edition_profile.h"
 #include "console/group_box_frame.h"
+#include "console/logic/edition_profile.h"
 #include "console/logic/list_entries.h"
 #include "console/monitor_log.h"
 #include "console/qt_text.h"

@@ -1,8 +1,8 @@
 // The start-up routine of every edition.
 #pragma once
 
-#include "console/edition_profile.h"
 #include "console/frm_splash.h"
+#include "console/logic/edition_profile.h"
 #include "console/services.h"
 
 namespace console {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "apps/editions/editions.h"
-#include "console/edition_profile.h"
 #include "console/frm_splash.h"
+#include "console/logic/edition_profile.h"
 #include "console/services.h"
 
 namespace apps {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "apps/editions/edition_names.h"
-#include "console/edition_profile.h"
+#include "console/logic/edition_profile.h"
 
 namespace apps {
 

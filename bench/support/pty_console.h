@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "bench_services.h"
-#include "console/edition_profile.h"
 #include "console/frm_main.h"
+#include "console/logic/edition_profile.h"
 #include "scratch_ports.h"
 
 namespace bench {

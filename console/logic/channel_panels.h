@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/edition_profile.h"
+#include "console/logic/edition_profile.h"
 #include "console/logic/request_plan.h"
 #include "console/logic/request_text.h"
 #include "console/logic/write_requests.h"

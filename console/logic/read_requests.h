@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/edition_profile.h"
+#include "console/logic/edition_profile.h"
 #include "console/logic/request_plan.h"
 #include "console/logic/request_text.h"
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/edition_profile.h"
 #include "console/logic/control_update.h"
+#include "console/logic/edition_profile.h"
 #include "console/logic/reply_match.h"
 #include "link/frame_codec.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "console/edition_profile.h"
+#include "console/logic/edition_profile.h"
 #include "console/logic/request_plan.h"
 
 namespace console {

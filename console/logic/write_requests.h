@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/edition_profile.h"
+#include "console/logic/edition_profile.h"
 #include "console/logic/request_plan.h"
 #include "console/logic/request_text.h"
 

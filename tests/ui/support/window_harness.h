@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/edition_profile.h"
 #include "console/frm_main.h"
+#include "console/logic/edition_profile.h"
 #include "console/services.h"
 #include "forms/manual_timer.h"
 #include "forms/message_box.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "apps/editions/editions.h"
-#include "console/edition_profile.h"
 #include "console/logic/control_update.h"
+#include "console/logic/edition_profile.h"
 #include "link/frame_codec.h"
 
 namespace console {
