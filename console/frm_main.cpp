@@ -24,7 +24,7 @@
 #include "forms/message_box.h"
 #include "link/frame_codec.h"
 #include "link/global.h"
-#include "tools/artwork/artwork_resources.h"
+#include "resources/artwork_resources.h"
 #include "tq8/build_settings.h"
 
 namespace console {

@@ -1,6 +1,6 @@
 #include "console/song_font.h"
 
-#include "tools/songface/song_face.h"
+#include "resources/song_face.h"
 
 namespace console {
 

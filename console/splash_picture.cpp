@@ -6,7 +6,7 @@
 
 #include "console/qt_text.h"
 #include "console/splash_controls.h"
-#include "tools/artwork/artwork_resources.h"
+#include "resources/artwork_resources.h"
 
 namespace console {
 

@@ -11,7 +11,7 @@
 #include "console/frm_main.h"
 #include "console/qt_text.h"
 #include "console/splash_main.h"
-#include "tools/artwork/artwork_resources.h"
+#include "resources/artwork_resources.h"
 
 namespace apps {
 

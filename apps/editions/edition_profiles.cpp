@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "apps/editions/editions.h"
-#include "tools/artwork/artwork_resources.h"
+#include "resources/artwork_resources.h"
 
 namespace apps {
 

@@ -17,8 +17,8 @@
 #include "console/frm_splash.h"
 #include "console/song_font.h"
 #include "listed_editions.h"
+#include "resources/song_face.h"
 #include "support/window_harness.h"
-#include "tools/songface/song_face.h"
 
 namespace console {
 namespace {

@@ -19,9 +19,9 @@
 #include "console/frm_splash.h"
 #include "console/splash_picture.h"
 #include "listed_editions.h"
+#include "resources/artwork_resources.h"
 #include "support/window_harness.h"
 #include "tools/artwork/artwork.h"
-#include "tools/artwork/artwork_resources.h"
 
 namespace console {
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "artwork.h"
-#include "artwork_resources.h"
+#include "resources/artwork_resources.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/artwork/artwork_resources.h"
+#include "resources/artwork_resources.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "tools/songface/song_face.h"
+#include "resources/song_face.h"
 
 #include <QByteArray>
 #include <QFontDatabase>
