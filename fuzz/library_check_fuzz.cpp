@@ -11,7 +11,7 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "link/shared_object_check.h"
+#include "loader/shared_object_check.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (size > 0 && pwrite(fileFd, data, size, 0) != static_cast<ssize_t>(size))) {
         std::abort();
     }
-    const std::optional<std::string> problem = serial::sharedObjectProblem(filePath);
+    const std::optional<std::string> problem = loader::sharedObjectProblem(filePath);
     if (!problem) {
         TQ8_FUZZ_CHECK(size >= 64);
     } else {

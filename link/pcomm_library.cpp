@@ -2,24 +2,12 @@
 // lazily: the file is loaded at the first call of any routine, and each
 // routine is looked up by its name at its own first call and then kept.
 #include <bit>
-#include <optional>
 #include <string>
 #include <utility>
 
 #include "link/pcomm_api.h"
+#include "loader/shared_library.h"
 #include "pcomm.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
-
-#include "link/shared_object_check.h"
-#endif
 
 namespace serial {
 
@@ -27,74 +15,11 @@ namespace {
 
 #ifdef _WIN32
 constexpr const char* kSystemLibrary = "PComm.dll";
-using LibraryHandle = HMODULE;
-
-std::string executableFolder() {
-    char path[MAX_PATH] = {};
-    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, n);
-    const std::size_t slash = folder.find_last_of("\\/");
-    return slash == std::string::npos ? std::string{} : folder.substr(0, slash + 1);
-}
-
-LibraryHandle openLibrary(const std::string& path) {
-    return LoadLibraryA(path.c_str());
-}
-void* findRoutine(LibraryHandle lib, const char* name) {
-    return reinterpret_cast<void*>(GetProcAddress(lib, name));
-}
-void closeLibrary(LibraryHandle lib) {
-    FreeLibrary(lib);
-}
-std::string lastLoadError() {
-    return "error " + std::to_string(GetLastError());
-}
-bool standsThere(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-std::optional<std::string> fileProblem(const std::string&) {
-    return std::nullopt;
-}
-constexpr char kSeparator = '\\';
 #else
 constexpr const char* kSystemLibrary = "libpcomm.so";
-using LibraryHandle = void*;
-
-// The folder of the running program, with its trailing '/'; "" when unknown.
-std::string executableFolder() {
-    char path[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path);
-    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof path) {
-        return {};
-    }
-    std::string folder(path, static_cast<std::size_t>(n));
-    const std::size_t slash = folder.rfind('/');
-    return slash == std::string::npos ? std::string{} : folder.substr(0, slash + 1);
-}
-
-LibraryHandle openLibrary(const std::string& path) {
-    return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-}
-void* findRoutine(LibraryHandle lib, const char* name) {
-    return dlsym(lib, name);
-}
-void closeLibrary(LibraryHandle lib) {
-    dlclose(lib);
-}
-std::string lastLoadError() {
-    const char* text = dlerror();
-    return text != nullptr ? text : "unknown error";
-}
-// Anything under that name, a dangling link included: it is the file meant.
-bool standsThere(const std::string& path) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
-}
-std::optional<std::string> fileProblem(const std::string& path) {
-    return sharedObjectProblem(path);
-}
-constexpr char kSeparator = '/';
 #endif
+
+using loader::LibraryHandle;
 
 // One routine: its name and, once found, its address.
 template <typename Fn>
@@ -108,7 +33,7 @@ class LibraryPcomm final : public PcommApi {
     explicit LibraryPcomm(std::string libraryName) : libraryName_(std::move(libraryName)) {}
     ~LibraryPcomm() override {
         if (lib_ != nullptr) {
-            closeLibrary(lib_);
+            loader::closeLibrary(lib_);
         }
     }
     LibraryPcomm(const LibraryPcomm&) = delete;
@@ -154,37 +79,26 @@ class LibraryPcomm final : public PcommApi {
         return lib_;
     }
 
+    // A file named by its path, or found beside the program, is checked to
+    // be whole before the loader maps it.
     LibraryHandle load() const {
-        if (libraryName_.find(kSeparator) != std::string::npos) {
-            return loadFile(libraryName_);
+        if (libraryName_.find(loader::kPathSeparator) != std::string::npos) {
+            return opened(libraryName_, loader::loadFile(libraryName_));
         }
-        const std::string folder = executableFolder();
-        if (!folder.empty() && standsThere(folder + libraryName_)) {
-            return loadFile(folder + libraryName_);
+        const std::string folder = loader::executableFolder();
+        if (!folder.empty() && loader::standsThere(folder + libraryName_)) {
+            const std::string path = folder + libraryName_;
+            return opened(path, loader::loadFile(path));
         }
-        LibraryHandle lib = openLibrary(libraryName_);
-        if (lib == nullptr) {
-            throw loadError(libraryName_, lastLoadError());
-        }
-        return lib;
+        return opened(libraryName_, loader::loadByName(libraryName_));
     }
 
-    // A file the loader is not handed unless it is whole: a truncated one
-    // would end the program with a bus error at its first touch.
-    static LibraryHandle loadFile(const std::string& path) {
-        if (const std::optional<std::string> problem = fileProblem(path)) {
-            throw loadError(path, *problem);
+    // The library a load gave, or the error that names what failed and why.
+    static LibraryHandle opened(const std::string& name, const loader::LoadResult& loaded) {
+        if (loaded.library == nullptr) {
+            throw loadError(name, loaded.error);
         }
-        LibraryHandle lib = openLibrary(path);
-        if (lib == nullptr) {
-            std::string reason = lastLoadError();
-            // The loader's text starts with the path, which the message names already.
-            if (reason.starts_with(path + ": ")) {
-                reason.erase(0, path.size() + 2);
-            }
-            throw loadError(path, reason);
-        }
-        return lib;
+        return loaded.library;
     }
 
     static PcommBindingError loadError(const std::string& name, const std::string& reason) {
@@ -194,7 +108,7 @@ class LibraryPcomm final : public PcommApi {
     template <typename Fn>
     Fn bound(Routine<Fn>& routine) {
         if (routine.fn == nullptr) {
-            void* address = findRoutine(library(), routine.name);
+            void* address = loader::findRoutine(library(), routine.name);
             if (address == nullptr) {
                 throw PcommBindingError("the serial-port library " + libraryName_ +
                                         " has no routine " + routine.name);

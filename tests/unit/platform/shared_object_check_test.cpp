@@ -2,7 +2,7 @@
 // passes; copies of it cut short or altered in the test, and files that are
 // no library at all, are each refused with their reason, and the binding
 // reports them instead of handing them to the loader.
-#include "link/shared_object_check.h"
+#include "loader/shared_object_check.h"
 
 #include <elf.h>
 #include <gtest/gtest.h>
@@ -83,9 +83,9 @@ class SharedObjectCheckTest : public ::testing::Test {
 };
 
 TEST_F(SharedObjectCheckTest, TheRealLibraryPassesAndWhatIsNoLibraryIsRefused) {
-    EXPECT_EQ(serial::sharedObjectProblem(TQ8_PCOMM_LIBRARY), std::nullopt);
+    EXPECT_EQ(loader::sharedObjectProblem(TQ8_PCOMM_LIBRARY), std::nullopt);
     // Cut right after its last loadable byte, the file still holds all the loader maps.
-    EXPECT_EQ(serial::sharedObjectProblem(write("whole", library_.substr(0, loadEnd(library_)))),
+    EXPECT_EQ(loader::sharedObjectProblem(write("whole", library_.substr(0, loadEnd(library_)))),
               std::nullopt);
 
     std::mt19937 random(8);
@@ -158,14 +158,14 @@ TEST_F(SharedObjectCheckTest, TheRealLibraryPassesAndWhatIsNoLibraryIsRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::optional<std::string> problem =
-            serial::sharedObjectProblem(write(c.what, c.make(library_)));
+            loader::sharedObjectProblem(write(c.what, c.make(library_)));
         ASSERT_TRUE(problem.has_value());
         EXPECT_NE(problem->find(c.reason), std::string::npos) << *problem;
     }
 
-    EXPECT_EQ(serial::sharedObjectProblem((folder_ / "missing").string()),
+    EXPECT_EQ(loader::sharedObjectProblem((folder_ / "missing").string()),
               std::string(std::strerror(ENOENT)));
-    EXPECT_EQ(serial::sharedObjectProblem(folder_.string()), "it is not a regular file");
+    EXPECT_EQ(loader::sharedObjectProblem(folder_.string()), "it is not a regular file");
 }
 
 TEST_F(SharedObjectCheckTest, BindingReportsACutLibraryNamingItsFileAndReason) {

@@ -1,4 +1,4 @@
-#include "link/shared_object_check.h"
+#include "loader/shared_object_check.h"
 
 #include <elf.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-namespace serial {
+namespace loader {
 
 namespace {
 
@@ -160,4 +160,4 @@ std::optional<std::string> sharedObjectProblem(const std::string& path) {
     return problem;
 }
 
-}  // namespace serial
+}  // namespace loader

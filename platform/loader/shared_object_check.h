@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace serial {
+namespace loader {
 
 // Why the file at `path` is not a complete ELF shared object for this build
 // ("the file ends at byte 4096, a loadable segment at byte 12288"), or nullopt
@@ -16,4 +16,4 @@ namespace serial {
 // inside the file.
 std::optional<std::string> sharedObjectProblem(const std::string& path);
 
-}  // namespace serial
+}  // namespace loader
