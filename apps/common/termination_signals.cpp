@@ -1,35 +1,13 @@
 #include "apps/common/termination_signals.h"
 
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDialog>
-#include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
-#include <cerrno>
-#include <cstring>
 
 namespace apps {
 
 namespace {
-
-// The handler's end of the socket pair; -1 while no object is installed.
-volatile sig_atomic_t handlerSocket = -1;
-
-// Runs inside the signal: only async-signal-safe calls, errno kept.
-extern "C" void noteSignal(int number) {
-    const int savedErrno = errno;
-    const int socket = handlerSocket;
-    const auto byte = static_cast<unsigned char>(number);
-    // Non-blocking: with the pipe full, a signal already waits to be read.
-    if (socket >= 0 && write(socket, &byte, 1) < 0) {
-        // Nothing to do in a signal handler; the earlier byte stands for it.
-    }
-    errno = savedErrno;
-}
 
 // How long nested event loops (open boxes) get to unwind after the signal:
 // steps of kStepMs, then the program ends from within them.
@@ -53,58 +31,20 @@ void answerOpenBoxes() {
 
 }  // namespace
 
-TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
-    int fds[2] = {-1, -1};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds) != 0) {
-        // Without the pair the signals keep their default action.
-        qWarning("cannot watch for termination signals: %s", strerror(errno));
-        return;
-    }
-    sockets_ = {fds[0], fds[1]};
-    handlerSocket = sockets_[1];
-    notifier_ = std::make_unique<QSocketNotifier>(sockets_[0], QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { takeSignal(); });
+TerminationSignals::TerminationSignals(QObject* parent)
+    : QObject(parent), watch_([this](int number) { takeSignal(number); }) {
     retry_.setInterval(kStepMs);
     connect(&retry_, &QTimer::timeout, this, [this] { shutDownStep(); });
-
-    for (std::size_t i = 0; i < kSignals.size(); ++i) {
-        if (sigaction(kSignals[i], nullptr, &previous_[i]) != 0 ||
-            previous_[i].sa_handler == SIG_IGN) {
-            continue;
-        }
-        struct sigaction action {};
-        action.sa_handler = noteSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        installed_[i] = sigaction(kSignals[i], &action, nullptr) == 0;
-    }
 }
 
-TerminationSignals::~TerminationSignals() {
-    for (std::size_t i = 0; i < kSignals.size(); ++i) {
-        if (installed_[i]) {
-            sigaction(kSignals[i], &previous_[i], nullptr);
-        }
-    }
-    handlerSocket = -1;
-    notifier_.reset();
-    for (const int fd : sockets_) {
-        if (fd >= 0) {
-            close(fd);
-        }
-    }
-}
+TerminationSignals::~TerminationSignals() = default;
 
-void TerminationSignals::takeSignal() {
-    unsigned char bytes[16];
-    ssize_t n = 0;
-    while ((n = read(sockets_[0], bytes, sizeof bytes)) > 0) {
-        if (signal_ == 0) {
-            signal_ = bytes[0];
-        }
+void TerminationSignals::takeSignal(int number) {
+    if (signal_ == 0) {
+        signal_ = number;
     }
     // Further signals while the shutdown runs change nothing.
-    if (signal_ != 0 && !retry_.isActive()) {
+    if (!retry_.isActive()) {
         shutDownStep();
     }
 }

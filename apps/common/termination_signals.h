@@ -2,11 +2,10 @@
 // the main window's unload closes the serial port, so the line is left
 // without its exclusive-use flag for whoever opens it next.
 //
-// The signal handler only writes the signal's number into a socket pair; a
-// QSocketNotifier reads it in the event loop, where the shutdown runs. An open
-// message box is answered first and its nested event loop left to unwind, so
-// that no handler finds its window closed under it when its box returns;
-// then every window is closed and the event loop ends with status 128 + the
+// The signal reaches the event loop through a SignalWatch, and the shutdown
+// runs there. An open message box is answered first and its nested event
+// loop left to unwind, so that no handler finds its window closed under it
+// when its box returns; then every window is closed and the event loop ends with status 128 + the
 // signal's number, as a shell reports a program ended by that signal. A
 // signal taken before the event loop runs (while the first window is shown)
 // acts once it runs.
@@ -14,38 +13,30 @@
 
 #include <QObject>
 #include <QTimer>
-#include <array>
-#include <csignal>
-#include <memory>
 
-class QSocketNotifier;
+#include "apps/common/signal_watch.h"
 
 namespace apps {
 
 class TerminationSignals : public QObject {
   public:
-    // Installs the handlers; a signal ignored when the program started (as
-    // nohup leaves SIGHUP) stays ignored. One object at a time; needs the
-    // application object.
+    // Watches the signals (SignalWatch::watched()); a signal ignored when the
+    // program started (as nohup leaves SIGHUP) stays ignored. One object at
+    // a time; needs the application object.
     explicit TerminationSignals(QObject* parent = nullptr);
     // Puts the earlier handlers back.
     ~TerminationSignals() override;
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
-    static constexpr std::array<int, 3> kSignals = {SIGTERM, SIGINT, SIGHUP};
-
   private:
-    void takeSignal();
+    void takeSignal(int number);
     void shutDownStep();
 
-    std::array<int, 2> sockets_ = {-1, -1};  // [0] read here, [1] written by the handler
-    std::unique_ptr<QSocketNotifier> notifier_;
-    std::array<struct sigaction, kSignals.size()> previous_{};
-    std::array<bool, kSignals.size()> installed_{};
     int signal_ = 0;       // the first signal taken; 0 while none
     int stepsWaited_ = 0;  // steps spent waiting for nested event loops to end
     QTimer retry_;
+    SignalWatch watch_;  // last: no signal is handed on before the rest stands
 };
 
 }  // namespace apps

@@ -45,7 +45,7 @@ class TerminationSignalTest : public ::testing::Test {
 };
 
 TEST_F(TerminationSignalTest, EachSignalClosesThePortAndEndsTheLoopWithItsStatus) {
-    for (const int signal : apps::TerminationSignals::kSignals) {
+    for (const int signal : apps::SignalWatch::watched()) {
         SCOPED_TRACE(signal);
         ASSERT_NO_FATAL_FAILURE(openPort());
         int status = -1;
