@@ -11,12 +11,9 @@ namespace console {
 std::string monitorFilePath();
 
 // Replaces the file at path with text (UTF-8, as it stands) followed by CR
-// LF. The text is written to a new file beside it, which then takes its
-// name: a symbolic link there is replaced, not followed, and the new file has
-// the mode of a plain create (0666 less the umask). A missing folder, a
-// folder that takes no file, a full disk or any failing write, sync, close or
-// rename leaves everything as it was and no file of its own behind; false
-// then.
+// LF, whole or not at all (win::replaceFile): a symbolic link there is
+// replaced, not followed, and any failure leaves everything as it was and no
+// file of its own behind; false then.
 bool writeMonitorFile(const std::string& path, std::string_view text);
 
 }  // namespace console
